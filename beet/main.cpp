@@ -1,0 +1,4 @@
+#include "beet/whomper.h"
+#include "view/run.h"
+
+int main(int argc, char** argv) { return view::runGame(argc, argv, beet::definition()); }

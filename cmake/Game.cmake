@@ -1,0 +1,53 @@
+# The per-game steps: the handlers library with its stored layout compiled in, the pictures
+# as Qt resources, the program, a test for every scenario file plus a smoke test of the real
+# window, and the install of the program with a desktop entry and an icon.
+#
+#   add_game(PROGRAM Whomper NAMESPACE beet TITLE "Whomper" SOURCES board.cpp menus.cpp)
+#
+# The folder holds layout.json, main.cpp, pictures/*.svg (icon.svg among them) and
+# scenarios/*.scenario. The library defines NAMESPACE::definition().
+set(GAME_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(add_game)
+  cmake_parse_arguments(G "" "PROGRAM;NAMESPACE;TITLE" "SOURCES" ${ARGN})
+  set(lib ${G_NAMESPACE}_game)
+
+  set(layout_cpp ${CMAKE_CURRENT_BINARY_DIR}/${G_NAMESPACE}_layout.cpp)
+  add_custom_command(
+    OUTPUT ${layout_cpp}
+    COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_SOURCE_DIR}/layout.json -DOUT=${layout_cpp}
+            -DNAMESPACE=${G_NAMESPACE} -P ${GAME_CMAKE_DIR}/EmbedLayout.cmake
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/layout.json ${GAME_CMAKE_DIR}/EmbedLayout.cmake
+    VERBATIM)
+  add_library(${lib} STATIC ${G_SOURCES} ${layout_cpp})
+  target_link_libraries(${lib} PUBLIC forms)
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
+
+  file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS pictures/*.svg)
+  add_library(${G_NAMESPACE}_pictures STATIC ${GAME_CMAKE_DIR}/empty.cpp)
+  qt_add_resources(${G_NAMESPACE}_pictures ${G_NAMESPACE}_pictures
+    PREFIX /${G_NAMESPACE} BASE pictures FILES ${pictures})
+
+  add_executable(${G_PROGRAM} main.cpp)
+  target_link_libraries(${G_PROGRAM} PRIVATE ${lib} ${G_NAMESPACE}_pictures forms_view)
+
+  file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*.scenario)
+  foreach(scenario ${scenarios})
+    get_filename_component(case ${scenario} NAME_WE)
+    add_test(NAME ${G_PROGRAM}.${case} COMMAND scenario ${scenario})
+  endforeach()
+  add_test(NAME ${G_PROGRAM}.smoke COMMAND window-smoke ${G_PROGRAM})
+  set_tests_properties(${G_PROGRAM}.smoke PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+  install(TARGETS ${G_PROGRAM} RUNTIME DESTINATION bin)
+  install(FILES pictures/icon.svg DESTINATION share/icons/hicolor/scalable/apps
+          RENAME ${G_PROGRAM}.svg)
+  set(desktop ${CMAKE_CURRENT_BINARY_DIR}/${G_PROGRAM}.desktop)
+  file(WRITE ${desktop} "[Desktop Entry]\nType=Application\nName=${G_TITLE}\n"
+       "Exec=${G_PROGRAM}\nIcon=${G_PROGRAM}\nCategories=Game;\n")
+  install(FILES ${desktop} DESTINATION share/applications)
+
+  set_property(GLOBAL APPEND PROPERTY GAME_NAMESPACES ${G_NAMESPACE})
+  set_property(GLOBAL APPEND PROPERTY GAME_PICTURE_LIBRARIES ${G_NAMESPACE}_pictures)
+  set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${lib})
+endfunction()

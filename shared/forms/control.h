@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+enum class Kind { PictureBox, Image, Label, CommandButton, Frame, TextBox, Shape, Line };
+
+// Windowed kinds stack above windowless ones within one container.
+bool isWindowed(Kind kind);
+const char* kindName(Kind kind);
+
+// A colour as stored: &H00BBGGRR, or a system colour (&H800000nn).
+using Color = std::optional<std::uint32_t>;
+
+struct Font {
+  std::string name = "MS Sans Serif";
+  double points = 8.25;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+struct Cursor {
+  std::string picture;  // empty: the system arrow
+  int hotX = 0;
+  int hotY = 0;
+};
+
+enum class Alignment { Left, Center, Right };
+enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+
+// What a control looks like; fixed by the stored layout, read by the view.
+struct Appearance {
+  std::string picture;
+  Font font;
+  Color foreColor;
+  Color backColor;
+  bool opaque = true;  // BackStyle; labels and shapes may be transparent
+  bool border = false;
+  Alignment alignment = Alignment::Left;
+  Cursor cursor;
+  ShapeKind shape = ShapeKind::Rectangle;
+  Color fillColor;  // a shape is filled only when it has one
+  Color borderColor;
+  int borderWidth = 1;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends
+};
+
+// One control of the window. Handlers write its properties through the setters, which
+// mark the control changed only when a value really changes, so the view redraws little.
+class Control {
+ public:
+  Control(Kind kind, std::string name, std::optional<int> index, Control* container)
+      : kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
+
+  Kind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  std::optional<int> index() const { return index_; }
+  std::string displayName() const;
+  Control* container() const { return container_; }
+  const std::vector<Control*>& children() const { return children_; }
+  bool isContainer() const { return kind_ == Kind::PictureBox || kind_ == Kind::Frame; }
+
+  bool visible() const { return visible_; }
+  bool enabled() const { return enabled_; }
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& caption() const { return caption_; }
+  const std::string& text() const { return text_; }
+  int maxLength() const { return maxLength_; }
+  bool isDefault() const { return isDefault_; }
+
+  void setVisible(bool visible) { assign(visible_, visible); }
+  void setEnabled(bool enabled) { assign(enabled_, enabled); }
+  void setLeft(int left) { assign(left_, left); }
+  void setTop(int top) { assign(top_, top); }
+  void setCaption(const std::string& caption) { assign(caption_, caption); }
+  void setText(const std::string& text) { assign(text_, text); }
+
+  // Whether the control and every container around it are visible, or enabled.
+  bool shows() const;
+  bool enabledWithContainers() const;
+  // Offset of the children's origin inside this container (a bordered picture box's frame).
+  int innerOffset() const;
+
+  const Appearance& appearance() const { return appearance_; }
+
+  std::function<void()> onClick;
+  std::function<void(int)> onKeyDown;
+  std::function<void(int)> onKeyUp;
+
+  bool changed = false;
+
+ private:
+  friend class LayoutBuilder;
+  template <typename T>
+  void assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    changed = true;
+    if (changeSink_) *changeSink_ = true;
+  }
+
+  Kind kind_;
+  std::string name_;
+  std::optional<int> index_;
+  Control* container_;
+  std::vector<Control*> children_;
+  bool* changeSink_ = nullptr;
+
+  bool visible_ = true;
+  bool enabled_ = true;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  std::string caption_;
+  std::string text_;
+  int maxLength_ = 0;
+  bool isDefault_ = false;
+  Appearance appearance_;
+};
+
+}  // namespace forms

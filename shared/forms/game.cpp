@@ -1,0 +1,12 @@
+#include "forms/game.h"
+
+#include "forms/layout.h"
+
+namespace forms {
+
+Session::Session(const GameDefinition& definition)
+    : definition_(definition),
+      window_(buildWindow(definition.layout)),
+      game_(definition.bind(*window_)) {}
+
+}  // namespace forms

@@ -1,0 +1,20 @@
+#include "forms/menu.h"
+
+namespace forms {
+
+std::string MenuItem::displayName() const {
+  return index_ ? name_ + "(" + std::to_string(*index_) + ")" : name_;
+}
+
+MenuItem& MenuItem::addItem(std::string name, std::optional<int> index) {
+  items_.push_back(std::make_unique<MenuItem>(std::move(name), index, this, changeSink_));
+  return *items_.back();
+}
+
+bool MenuItem::reachable() const {
+  for (const MenuItem* m = this; m; m = m->parent_)
+    if (!m->visible_ || !m->enabled_) return false;
+  return true;
+}
+
+}  // namespace forms

@@ -1,0 +1,163 @@
+#include "forms/window.h"
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+std::string key(const std::string& name, std::optional<int> index) {
+  return index ? name + "(" + std::to_string(*index) + ")" : name;
+}
+
+template <typename T>
+T* lookUp(const std::map<std::string, T*>& names, const std::string& name) {
+  auto it = names.find(name);
+  return it == names.end() ? nullptr : it->second;
+}
+
+bool catchesClicks(const Control& c) { return c.kind() != Kind::Shape && c.kind() != Kind::Line; }
+
+bool contains(const Control& c, int x, int y) {
+  return x >= c.left() && y >= c.top() && x < c.left() + c.width() && y < c.top() + c.height();
+}
+
+// Topmost first: windowed kinds over windowless ones, earlier listed on top within each.
+const Control* hit(const std::vector<Control*>& siblings, int x, int y) {
+  for (bool windowed : {true, false}) {
+    for (const Control* c : siblings) {
+      if (isWindowed(c->kind()) != windowed || !c->visible() || !catchesClicks(*c)) continue;
+      if (!contains(*c, x, y)) continue;
+      if (c->isContainer()) {
+        const int inset = c->innerOffset();
+        if (const Control* inner = hit(c->children(), x - c->left() - inset, y - c->top() - inset))
+          return inner;
+      }
+      return c;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+Window::Window() { random_.setClock([this] { return static_cast<std::uint64_t>(now_); }); }
+
+Control* Window::findControl(const std::string& name, std::optional<int> index) {
+  return lookUp(controlNames_, key(name, index));
+}
+MenuItem* Window::findMenu(const std::string& name, std::optional<int> index) {
+  return lookUp(menuNames_, key(name, index));
+}
+Timer* Window::findTimer(const std::string& name) { return lookUp(timerNames_, name); }
+
+Control& Window::control(const std::string& name, std::optional<int> index) {
+  if (Control* c = findControl(name, index)) return *c;
+  throw LayoutError("the layout has no control " + key(name, index));
+}
+MenuItem& Window::menu(const std::string& name, std::optional<int> index) {
+  if (MenuItem* m = findMenu(name, index)) return *m;
+  throw LayoutError("the layout has no menu item " + key(name, index));
+}
+Timer& Window::timer(const std::string& name) {
+  if (Timer* t = findTimer(name)) return *t;
+  throw LayoutError("the layout has no timer " + name);
+}
+
+void Window::setCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  changed = true;
+}
+
+bool Window::menuBarShown() const {
+  return std::any_of(menus_.begin(), menus_.end(), [](auto& m) { return m->visible(); });
+}
+
+void Window::beep() {
+  ++beeps_;
+  if (beepSink) beepSink();
+}
+
+void Window::end() { ended_ = true; }
+
+void Window::run(const std::function<void()>& handler) {
+  if (handler && !ended_) handler();
+}
+
+void Window::load() { run(onLoad); }
+
+void Window::click(Control& control) {
+  if (control.shows() && control.enabledWithContainers()) run(control.onClick);
+}
+
+void Window::click(MenuItem& item) {
+  if (item.reachable()) run(item.onClick);
+}
+
+Control* Window::controlAt(int x, int y) const {
+  return const_cast<Control*>(hit(topControls_, x, y));
+}
+
+void Window::clickAt(int x, int y) {
+  if (Control* target = controlAt(x, y)) {
+    if (target->enabledWithContainers()) run(target->onClick);
+  } else {
+    clickWindow();
+  }
+}
+
+void Window::keyDown(int code) {
+  if (code == 13 && defaultButton_ && defaultButton_->shows() &&
+      defaultButton_->enabledWithContainers()) {
+    run(defaultButton_->onClick);
+  } else if (keyReceiver_) {
+    if (keyReceiver_->enabled() && keyReceiver_->onKeyDown) run([&] { keyReceiver_->onKeyDown(code); });
+  } else if (onKeyDown) {
+    run([&] { onKeyDown(code); });
+  }
+}
+
+void Window::keyUp(int code) {
+  if (keyReceiver_) {
+    if (keyReceiver_->enabled() && keyReceiver_->onKeyUp) run([&] { keyReceiver_->onKeyUp(code); });
+  } else if (onKeyUp) {
+    run([&] { onKeyUp(code); });
+  }
+}
+
+void Window::type(Control& textBox, const std::string& text) {
+  if (textBox.kind() != Kind::TextBox || !textBox.shows() || !textBox.enabledWithContainers())
+    return;
+  const int max = textBox.maxLength();
+  textBox.setText(max > 0 && static_cast<int>(text.size()) > max ? text.substr(0, max) : text);
+}
+
+long Window::nextDue() const {
+  long next = -1;
+  for (auto& t : timers_) {
+    const long due = t->due();
+    if (due >= 0 && (next < 0 || due < next)) next = due;
+  }
+  return next;
+}
+
+void Window::runUntil(long time) {
+  while (!ended_) {
+    Timer* next = nullptr;
+    long due = 0;
+    for (auto& t : timers_) {
+      const long d = t->due();
+      if (d >= 0 && d <= time && (!next || d < due)) {
+        next = t.get();
+        due = d;
+      }
+    }
+    if (!next) break;
+    // An interval shortened below the time already counted falls due at once.
+    now_ = std::max(now_, due);
+    next->restartCountAt(now_);
+    run(next->onTimer);
+  }
+  now_ = std::max(now_, time);
+}
+
+}  // namespace forms

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/game_state.h"
+#include "forms/menu.h"
+#include "forms/random.h"
+#include "forms/timer.h"
+
+namespace forms {
+
+// A stored layout that cannot be built, or a name that the game binds and the layout lacks.
+class LayoutError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The height of the menu bar, which the client area gains while no top-level menu shows.
+constexpr int kMenuBarTwips = 285;
+
+struct FormLook {
+  std::string name;
+  int width = 0;   // stored client size, twips
+  int height = 0;
+  std::optional<int> left;  // stored place of the client area on the screen
+  std::optional<int> top;
+  bool maximizeButton = false;
+  Color backColor;
+  std::string picture;
+  std::string icon;
+  Cursor cursor;
+};
+
+// The one window of a game: its controls, menus, timers and game state, a virtual clock,
+// and the platform services handlers call (random draws, the beep, ending the program).
+// Inputs arrive one at a time through the event methods; each handler runs to its end.
+class Window {
+ public:
+  Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Binding by name; a missing name is a LayoutError naming it.
+  Control& control(const std::string& name, std::optional<int> index = {});
+  MenuItem& menu(const std::string& name, std::optional<int> index = {});
+  Timer& timer(const std::string& name);
+  Value& field(const std::string& name) { return state_.field(name); }
+  Control* findControl(const std::string& name, std::optional<int> index = {});
+  MenuItem* findMenu(const std::string& name, std::optional<int> index = {});
+  Timer* findTimer(const std::string& name);
+  GameState& state() { return state_; }
+
+  const FormLook& look() const { return look_; }
+  const std::string& caption() const { return caption_; }
+  void setCaption(const std::string& caption);
+  const std::vector<Control*>& topControls() const { return topControls_; }
+  const std::vector<std::unique_ptr<Control>>& allControls() const { return controls_; }
+  const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
+  const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+  Control* keyReceiver() const { return keyReceiver_; }
+  bool menuBarShown() const;
+  int clientHeight() const { return look_.height + (menuBarShown() ? 0 : kMenuBarTwips); }
+
+  // Platform services for handlers.
+  int randomDraw(int n) { return random_.draw(n); }
+  void reseedRandom() { random_.reseedFromClock(); }
+  void beep();
+  void end();
+  Random& random() { return random_; }
+  long now() const { return now_; }
+
+  // The window's own handlers.
+  std::function<void()> onLoad;
+  std::function<void()> onClick;
+  std::function<void(int)> onKeyDown;
+  std::function<void(int)> onKeyUp;
+  std::function<void()> beepSink;  // the host plays the sound
+
+  // Inputs.
+  void load();
+  void click(Control& control);
+  void click(MenuItem& item);
+  void clickAt(int x, int y);
+  void clickWindow() { run(onClick); }
+  void keyDown(int code);
+  void keyUp(int code);
+  void type(Control& textBox, const std::string& text);
+  void advance(long ms) { runUntil(now_ + ms); }
+  void runUntil(long time);
+  long nextDue() const;
+
+  // The control a click at x, y of the client area lands on, or nullptr for the window.
+  Control* controlAt(int x, int y) const;
+
+  int beeps() const { return beeps_; }
+  bool ended() const { return ended_; }
+  // Set whenever a property that the view shows changes; the view clears it.
+  bool changed = true;
+
+ private:
+  friend class LayoutBuilder;
+  void run(const std::function<void()>& handler);
+
+  FormLook look_;
+  std::string caption_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> topControls_;
+  std::vector<std::unique_ptr<MenuItem>> menus_;
+  std::vector<std::unique_ptr<Timer>> timers_;
+  std::map<std::string, Control*> controlNames_;
+  std::map<std::string, MenuItem*> menuNames_;
+  std::map<std::string, Timer*> timerNames_;
+  Control* keyReceiver_ = nullptr;
+  Control* defaultButton_ = nullptr;
+  GameState state_;
+  Random random_;
+  long now_ = 0;
+  int beeps_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "forms/layout.h"
+
+namespace {
+
+// Overlapping controls: a windowed frame over windowless labels, a container with children.
+const char* kLayout = R"({
+  "form": {"name": "Form1", "width": 3000, "height": 3000, "keyReceiver": "Keys"},
+  "menus": [{"name": "File", "caption": "&File", "items": [{"name": "Go", "caption": "Go"}]},
+            {"name": "Help", "caption": "Help", "visible": false,
+             "items": [{"name": "About", "caption": "About"}]}],
+  "controls": [
+    {"name": "Top", "kind": "Label", "left": 0, "top": 0, "width": 600, "height": 600},
+    {"name": "Under", "kind": "Label", "left": 0, "top": 0, "width": 900, "height": 900},
+    {"name": "Box", "kind": "PictureBox", "left": 300, "top": 300, "width": 900, "height": 900, "border": false,
+     "children": [
+       {"name": "Inner", "kind": "Image", "left": 0, "top": 0, "width": 300, "height": 300},
+       {"name": "Silent", "kind": "Image", "left": 450, "top": 450, "width": 300, "height": 300},
+       {"name": "Square", "kind": "Shape", "left": 0, "top": 600, "width": 300, "height": 300}]},
+    {"name": "Cell", "kind": "Image", "index": 3, "left": 2000, "top": 0, "width": 300, "height": 300},
+    {"name": "Cell", "kind": "Image", "index": 7, "left": 2400, "top": 0, "width": 300, "height": 300},
+    {"name": "Ok", "kind": "CommandButton", "left": 2000, "top": 2000, "width": 600, "height": 400, "default": true},
+    {"name": "Keys", "kind": "PictureBox", "left": -2000, "top": 0, "width": 100, "height": 100}
+  ]})";
+
+struct Routing : ::testing::Test {
+  std::unique_ptr<forms::Window> w = forms::buildWindow(kLayout);
+  std::vector<std::string> clicks;
+  std::vector<int> keys;
+  void SetUp() override {
+    for (const char* name : {"Top", "Under", "Box", "Inner", "Ok"})
+      w->control(name).onClick = [this, name] { clicks.push_back(name); };
+    w->control("Cell", 3).onClick = [this] { clicks.push_back("Cell(3)"); };
+    w->control("Cell", 7).onClick = [this] { clicks.push_back("Cell(7)"); };
+    w->onClick = [this] { clicks.push_back("Form"); };
+    w->menu("Go").onClick = [this] { clicks.push_back("Go"); };
+    w->menu("About").onClick = [this] { clicks.push_back("About"); };
+    w->control("Keys").onKeyDown = [this](int code) { keys.push_back(code); };
+    w->onKeyDown = [this](int code) { keys.push_back(-code); };
+  }
+};
+
+TEST_F(Routing, WindowedKindsStackAboveWindowlessOnes) {
+  w->clickAt(400, 400);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Inner"}));
+}
+
+TEST_F(Routing, EarlierListedWindowlessControlIsOnTop) {
+  w->clickAt(100, 100);
+  w->clickAt(700, 100);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Top", "Under"}));
+}
+
+TEST_F(Routing, HiddenControlLetsTheClickThrough) {
+  w->control("Top").setVisible(false);
+  w->clickAt(100, 100);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Under"}));
+}
+
+TEST_F(Routing, WhereNoChildShowsTheContainerTakesIt) {
+  w->clickAt(1100, 1100);
+  w->clickAt(2900, 2900);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Box", "Form"}));
+}
+
+TEST_F(Routing, ShapesTakeNoClick) {
+  w->clickAt(400, 1000);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Box"}));
+}
+
+TEST_F(Routing, ControlWithoutHandlerSwallowsTheClick) {
+  w->clickAt(800, 800);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(Routing, DisabledContainerTakesNothingForItsChildren) {
+  w->control("Box").setEnabled(false);
+  w->clickAt(400, 400);
+  w->click(w->control("Inner"));
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(Routing, HiddenContainerHidesChildrenThatKeepTheirFlag) {
+  w->control("Box").setVisible(false);
+  EXPECT_TRUE(w->control("Inner").visible());
+  w->click(w->control("Inner"));
+  w->clickAt(700, 700);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Under"}));
+}
+
+TEST_F(Routing, ControlArraysKeepTheirStoredIndexes) {
+  w->clickAt(2100, 100);
+  w->clickAt(2500, 100);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Cell(3)", "Cell(7)"}));
+  EXPECT_EQ(w->findControl("Cell", 4), nullptr);
+}
+
+TEST_F(Routing, UnseenImageWithoutPictureStillTakesClicks) {
+  w->click(w->control("Inner"));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Inner"}));
+}
+
+TEST_F(Routing, MenusOfAHiddenOrDisabledMenuTakeNoClick) {
+  w->click(w->menu("About"));
+  w->menu("File").setEnabled(false);
+  w->click(w->menu("Go"));
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_TRUE(w->menu("Go").enabled());
+  w->menu("File").setEnabled(true);
+  w->click(w->menu("Go"));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Go"}));
+}
+
+TEST_F(Routing, NoMenuBarWhileEveryTopMenuIsHidden) {
+  EXPECT_EQ(w->clientHeight(), 3000);
+  w->menu("File").setVisible(false);
+  EXPECT_FALSE(w->menuBarShown());
+  EXPECT_EQ(w->clientHeight(), 3000 + forms::kMenuBarTwips);
+  w->menu("Help").setVisible(true);
+  EXPECT_EQ(w->clientHeight(), 3000);
+}
+
+TEST_F(Routing, KeysGoToTheKeyReceiverAndEnterToTheDefaultButton) {
+  w->keyDown(37);
+  w->keyDown(13);
+  EXPECT_EQ(keys, (std::vector<int>{37}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Ok"}));
+  w->control("Ok").setVisible(false);
+  w->keyDown(13);
+  EXPECT_EQ(keys, (std::vector<int>{37, 13}));
+}
+
+TEST_F(Routing, LockedKeyReceiverDropsPressesAndTakesThemAgainWhenUnlocked) {
+  w->control("Keys").setEnabled(false);
+  w->keyDown(39);
+  w->control("Keys").setEnabled(true);
+  w->keyDown(40);
+  EXPECT_EQ(keys, (std::vector<int>{40}));
+}
+
+TEST_F(Routing, NothingRunsAfterTheEnd) {
+  w->end();
+  w->clickAt(100, 100);
+  w->keyDown(37);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_TRUE(keys.empty());
+}
+
+TEST(KeysWithoutReceiver, GoToTheWindow) {
+  auto w = forms::buildWindow(R"({"form": {"name": "Form1", "width": 100, "height": 100}})");
+  std::vector<int> keys;
+  w->onKeyDown = [&](int code) { keys.push_back(code); };
+  w->onKeyUp = [&](int code) { keys.push_back(-code); };
+  w->keyDown(38);
+  w->keyUp(38);
+  EXPECT_EQ(keys, (std::vector<int>{38, -38}));
+}
+
+TEST(TextBoxes, TypingIsCutToTheMaximumAndRefusedWhenDisabled) {
+  auto w = forms::buildWindow(R"({"form": {"name": "F", "width": 100, "height": 100},
+    "controls": [{"name": "Name", "kind": "TextBox", "maxLength": 5, "width": 50, "height": 20},
+                 {"name": "Show", "kind": "TextBox", "enabled": false, "text": "12", "width": 50, "height": 20}]})");
+  w->type(w->control("Name"), "Bartholomew");
+  w->type(w->control("Show"), "99");
+  EXPECT_EQ(w->control("Name").text(), "Barth");
+  EXPECT_EQ(w->control("Show").text(), "12");
+}
+
+}  // namespace

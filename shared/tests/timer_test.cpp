@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "forms/layout.h"
+
+namespace {
+
+// A window with one timer that records when it ticks.
+struct TimerFixture : ::testing::Test {
+  std::unique_ptr<forms::Window> w = forms::buildWindow(R"({
+    "form": {"name": "Form1", "width": 1500, "height": 1500},
+    "timers": [{"name": "T", "interval": 100, "enabled": true},
+               {"name": "Fast", "interval": 1, "enabled": false}]})");
+  forms::Timer& t = w->timer("T");
+  std::vector<long> ticks;
+  void SetUp() override {
+    t.onTimer = [this] { ticks.push_back(w->now()); };
+  }
+};
+
+TEST_F(TimerFixture, TicksEachIntervalFromTheStart) {
+  w->advance(350);
+  EXPECT_EQ(ticks, (std::vector<long>{100, 200, 300}));
+  EXPECT_EQ(w->now(), 350);
+}
+
+TEST_F(TimerFixture, TickDueAtTheEndOfASpanRuns) {
+  w->advance(100);
+  EXPECT_EQ(ticks, (std::vector<long>{100}));
+}
+
+TEST_F(TimerFixture, EnablingARunningTimerKeepsItsCount) {
+  w->advance(60);
+  t.setEnabled(true);
+  t.setEnabled(true);
+  w->advance(40);
+  EXPECT_EQ(ticks, (std::vector<long>{100}));
+}
+
+TEST_F(TimerFixture, OffAndOnRestartsTheCount) {
+  w->advance(60);
+  t.setEnabled(false);
+  t.setEnabled(true);
+  w->advance(99);
+  EXPECT_TRUE(ticks.empty());
+  w->advance(1);
+  EXPECT_EQ(ticks, (std::vector<long>{160}));
+}
+
+TEST_F(TimerFixture, IntervalWritesMidCountDoNotRestartIt) {
+  w->advance(50);
+  t.setInterval(300);
+  t.setInterval(100);
+  t.setInterval(80);
+  w->advance(30);
+  EXPECT_EQ(ticks, (std::vector<long>{80}));
+  w->advance(80);
+  EXPECT_EQ(ticks, (std::vector<long>{80, 160}));
+}
+
+TEST_F(TimerFixture, IntervalShortenedBelowTheCountTicksAtOnce) {
+  w->advance(70);
+  t.setInterval(20);
+  w->advance(0);
+  EXPECT_EQ(ticks, (std::vector<long>{70}));
+  w->advance(20);
+  EXPECT_EQ(ticks, (std::vector<long>{70, 90}));
+}
+
+TEST_F(TimerFixture, IntervalBelowOneNeverTicks) {
+  t.setInterval(0);
+  w->advance(1000);
+  EXPECT_TRUE(ticks.empty());
+  EXPECT_EQ(w->nextDue(), -1);
+}
+
+TEST_F(TimerFixture, DisabledTimerDoesNotTick) {
+  t.setEnabled(false);
+  w->advance(1000);
+  EXPECT_TRUE(ticks.empty());
+}
+
+TEST_F(TimerFixture, OneShotActsOnceAnIntervalAfterEnabled) {
+  t.onTimer = [this] {
+    ticks.push_back(w->now());
+    t.setEnabled(false);
+  };
+  w->advance(250);
+  EXPECT_EQ(ticks, (std::vector<long>{100}));
+}
+
+TEST_F(TimerFixture, HandlerEnablingAnotherTimerStartsItsCountAtTheTick) {
+  auto& fast = w->timer("Fast");
+  std::vector<long> fastTicks;
+  fast.onTimer = [&] { fastTicks.push_back(w->now()); };
+  t.onTimer = [&] { fast.setEnabled(true); };
+  w->advance(103);
+  EXPECT_EQ(fastTicks, (std::vector<long>{101, 102, 103}));
+}
+
+}  // namespace

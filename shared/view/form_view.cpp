@@ -1,0 +1,298 @@
+#include "view/form_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "view/keys.h"
+#include "view/look.h"
+#include "view/twips.h"
+#include "view/widgets.h"
+
+namespace view {
+
+namespace {
+// The menu bar is drawn at the height the client area gains without it.
+const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
+// Timers of a few milliseconds are run in batches at about this period.
+const qint64 kShortestWakeMs = 16;
+}  // namespace
+
+FormView::FormView(forms::Session& session, Clock clock)
+    : session_(session),
+      window_(session.window()),
+      clock_(clock),
+      pictures_(QString::fromStdString(session.definition().resourcePrefix)) {
+  const forms::FormLook& look = window_.look();
+  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  if (look.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(flags);
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, toQColor(look.backColor, buttonFace()));
+  setPalette(palette);
+  if (!look.icon.empty()) setWindowIcon(pictures_.icon(look.icon));
+
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setNativeMenuBar(false);
+  client_ = new ContainerWidget(window_, nullptr, pictures_, this);
+  client_->setMouseTracking(true);
+  client_->installEventFilter(this);
+  build(window_.topControls(), client_, client_);
+  buildMenus();
+
+  resize(toPixels(look.width), toPixels(look.height) + kMenuBarPixels);
+  if (look.left && look.top) move(toPixels(*look.left), toPixels(*look.top) - kMenuBarPixels);
+
+  for (auto& c : window_.allControls()) c->changed = true;
+  window_.beepSink = [this] { beeper_.beep(); };
+  if (clock_ == Clock::Live) {
+    window_.random().setClock([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
+    realTime_.start();
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, [this] {
+      lastWake_ = realTime_.elapsed();
+      afterInput();
+    });
+  }
+  sync();
+  armWake();
+}
+
+QSize FormView::clientSize() const { return client_->size(); }
+
+void FormView::build(const std::vector<forms::Control*>& controls, QWidget* parent,
+                     ContainerWidget* container) {
+  std::vector<QWidget*> windowed;
+  for (const forms::Control* c : controls) {
+    QWidget* widget = nullptr;
+    switch (c->kind()) {
+      case forms::Kind::PictureBox:
+      case forms::Kind::Frame: {
+        auto* inner = new ContainerWidget(window_, c, pictures_, parent);
+        build(c->children(), inner, inner);
+        widget = inner;
+        break;
+      }
+      case forms::Kind::CommandButton: widget = new ButtonWidget(*c, parent); break;
+      case forms::Kind::TextBox: {
+        auto* box = new TextBoxWidget(*c, parent);
+        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+          catchUp();
+          window_.type(const_cast<forms::Control&>(box->control()), text.toStdString());
+          afterInput();
+        });
+        widget = box;
+        break;
+      }
+      default: container->addWindowless(c); painters_[c] = container;
+    }
+    if (widget) {
+      widget->setFocusPolicy(c->kind() == forms::Kind::TextBox ? Qt::ClickFocus : Qt::NoFocus);
+      widgets_[c] = widget;
+      windowed.push_back(widget);
+    }
+  }
+  // The first listed stands on top.
+  for (auto it = windowed.rbegin(); it != windowed.rend(); ++it) (*it)->raise();
+}
+
+void FormView::buildMenus() {
+  for (auto& top : window_.menus()) {
+    QMenu* menu = menuBar_->addMenu(toQString(top->caption()));
+    submenus_[top.get()] = menu;
+    actions_[top.get()] = menu->menuAction();
+    const forms::MenuItem* item = top.get();
+    connect(menu, &QMenu::aboutToShow, this, [this, item] {
+      catchUp();
+      window_.click(const_cast<forms::MenuItem&>(*item));
+      afterInput();
+    });
+    for (auto& sub : top->items()) addMenuItems(menu, *sub);
+  }
+}
+
+void FormView::addMenuItems(QMenu* menu, const forms::MenuItem& item) {
+  QAction* action;
+  if (!item.items().empty()) {
+    QMenu* sub = menu->addMenu(toQString(item.caption()));
+    submenus_[&item] = sub;
+    action = sub->menuAction();
+    for (auto& child : item.items()) addMenuItems(sub, *child);
+  } else if (item.caption() == "-") {
+    action = menu->addSeparator();
+  } else {
+    action = menu->addAction(toQString(item.caption()));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, &item] {
+      catchUp();
+      window_.click(const_cast<forms::MenuItem&>(item));
+      afterInput();
+    });
+  }
+  actions_[&item] = action;
+}
+
+void FormView::catchUp() {
+  if (clock_ == Clock::Live) window_.runUntil(realTime_.elapsed());
+}
+
+void FormView::afterInput() {
+  catchUp();
+  sync();
+  if (window_.ended()) {
+    wake_.stop();
+    close();
+    return;
+  }
+  armWake();
+}
+
+void FormView::armWake() {
+  if (clock_ != Clock::Live) return;
+  const long due = window_.nextDue();
+  if (due < 0) {
+    wake_.stop();
+    return;
+  }
+  const qint64 now = realTime_.elapsed();
+  const qint64 delay = std::max<qint64>({due - now, lastWake_ + kShortestWakeMs - now, 0});
+  wake_.start(static_cast<int>(delay));
+}
+
+void FormView::sync() {
+  if (!window_.changed) return;
+  window_.changed = false;
+  setWindowTitle(toQString(window_.caption()));
+  for (auto& c : window_.allControls()) {
+    if (!c->changed) continue;
+    c->changed = false;
+    syncControl(*c);
+  }
+  syncMenus();
+  layOut();
+}
+
+void FormView::syncControl(const forms::Control& c) {
+  auto painter = painters_.find(&c);
+  if (painter != painters_.end()) {
+    painter->second->update();
+    return;
+  }
+  QWidget* widget = widgets_.at(&c);
+  const int inset = c.container() ? c.container()->innerOffset() : 0;
+  widget->setGeometry(toPixels(c.left() + inset), toPixels(c.top() + inset), toPixels(c.width()),
+                      toPixels(c.height()));
+  widget->setVisible(c.visible());
+  widget->setEnabled(c.kind() == forms::Kind::TextBox ? c.enabled() : true);
+  if (auto* box = dynamic_cast<TextBoxWidget*>(widget)) {
+    const QString text = toQString(c.text());
+    if (box->text() != text) box->setText(text);
+  }
+  widget->update();
+  // Buttons inside a container grey out with it.
+  if (c.isContainer())
+    for (const forms::Control* child : c.children())
+      if (child->kind() == forms::Kind::CommandButton) widgets_.at(child)->update();
+}
+
+void FormView::syncMenus() {
+  for (auto& [item, action] : actions_) {
+    action->setText(toQString(item->caption()));
+    action->setVisible(item->visible());
+    action->setEnabled(item->enabled());
+    if (action->isCheckable()) action->setChecked(item->checked());
+  }
+}
+
+void FormView::layOut() {
+  const bool bar = window_.menuBarShown();
+  const forms::FormLook& look = window_.look();
+  menuBar_->setVisible(bar);
+  menuBar_->setGeometry(0, 0, toPixels(look.width), kMenuBarPixels);
+  client_->setGeometry(0, bar ? kMenuBarPixels : 0, toPixels(look.width), toPixels(window_.clientHeight()));
+}
+
+forms::Control* FormView::controlAt(QPoint pixel) const {
+  return window_.controlAt(toTwips(pixel.x()), toTwips(pixel.y()));
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: mousePress(static_cast<QMouseEvent*>(event)); return true;
+      case QEvent::MouseButtonRelease: mouseRelease(static_cast<QMouseEvent*>(event)); return true;
+      case QEvent::MouseMove: mouseMove(static_cast<QMouseEvent*>(event)); return false;
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FormView::mousePress(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  setFocus();
+  catchUp();
+  const QPoint at = event->position().toPoint();
+  forms::Control* target = controlAt(at);
+  // Buttons press down and click on release over them, as buttons do; everything else
+  // takes the click at once, so a quick target is hit where it was pressed.
+  if (target && target->kind() == forms::Kind::CommandButton && target->enabledWithContainers()) {
+    pressedControl_ = target;
+    pressedButton_ = static_cast<ButtonWidget*>(widgets_.at(target));
+    pressedButton_->setDown(true);
+    return;
+  }
+  window_.clickAt(toTwips(at.x()), toTwips(at.y()));
+  afterInput();
+}
+
+void FormView::mouseRelease(QMouseEvent* event) {
+  if (!pressedButton_) return;
+  pressedButton_->setDown(false);
+  pressedButton_ = nullptr;
+  catchUp();
+  const QPoint at = event->position().toPoint();
+  if (controlAt(at) == pressedControl_) window_.clickAt(toTwips(at.x()), toTwips(at.y()));
+  pressedControl_ = nullptr;
+  afterInput();
+}
+
+void FormView::mouseMove(QMouseEvent* event) {
+  const forms::Control* owner = controlAt(event->position().toPoint());
+  while (owner && owner->appearance().cursor.picture.empty()) owner = owner->container();
+  if (cursorSet_ && owner == cursorOwner_) return;
+  cursorSet_ = true;
+  cursorOwner_ = owner;
+  client_->setCursor(pictures_.cursor(owner ? owner->appearance().cursor : window_.look().cursor));
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+  const int code = virtualKey(*event);
+  if (!code) return QWidget::keyPressEvent(event);
+  catchUp();
+  window_.keyDown(code);
+  afterInput();
+}
+
+void FormView::keyReleaseEvent(QKeyEvent* event) {
+  const int code = virtualKey(*event);
+  if (!code || event->isAutoRepeat()) return QWidget::keyReleaseEvent(event);
+  catchUp();
+  window_.keyUp(code);
+  afterInput();
+}
+
+void FormView::closeEvent(QCloseEvent* event) {
+  window_.end();
+  wake_.stop();
+  event->accept();
+}
+
+}  // namespace view

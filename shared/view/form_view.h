@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+
+#include "forms/game.h"
+#include "view/beeper.h"
+#include "view/pictures.h"
+
+class QMenuBar;
+class QMenu;
+class QAction;
+
+namespace view {
+
+class ContainerWidget;
+class ButtonWidget;
+
+// Shows a game's window as a real window and drives it. In live mode real time runs the
+// virtual clock: before each input, and on one wake armed for the next due timer, the clock
+// catches up with real time and every due tick runs in order. After each input or wake only
+// the properties that changed touch the widgets.
+class FormView : public QWidget {
+ public:
+  enum class Clock { Live, Frozen };
+  FormView(forms::Session& session, Clock clock);
+
+  // The size the client area is drawn at, menu bar excluded.
+  QSize clientSize() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build(const std::vector<forms::Control*>& controls, QWidget* parent, ContainerWidget* container);
+  void buildMenus();
+  void addMenuItems(QMenu* menu, const forms::MenuItem& item);
+  void catchUp();
+  void afterInput();
+  void sync();
+  void syncControl(const forms::Control& control);
+  void syncMenus();
+  void layOut();
+  void armWake();
+  void mousePress(QMouseEvent* event);
+  void mouseRelease(QMouseEvent* event);
+  void mouseMove(QMouseEvent* event);
+  forms::Control* controlAt(QPoint pixel) const;
+
+  forms::Session& session_;
+  forms::Window& window_;
+  Clock clock_;
+  Pictures pictures_;
+  Beeper beeper_;
+  QMenuBar* menuBar_;
+  ContainerWidget* client_;
+  std::map<const forms::Control*, QWidget*> widgets_;
+  std::map<const forms::Control*, ContainerWidget*> painters_;  // who paints a windowless control
+  std::map<const forms::MenuItem*, QAction*> actions_;
+  std::map<const forms::MenuItem*, QMenu*> submenus_;
+  ButtonWidget* pressedButton_ = nullptr;
+  const forms::Control* pressedControl_ = nullptr;
+  const forms::Control* cursorOwner_ = nullptr;
+  bool cursorSet_ = false;
+  QElapsedTimer realTime_;
+  QTimer wake_;
+  qint64 lastWake_ = -1000;
+};
+
+}  // namespace view

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "forms/control.h"
+
+namespace view {
+
+// Colours and fonts of the stored layout as Qt draws them.
+QColor toQColor(const forms::Color& color, QColor fallback);
+QColor buttonFace();
+QFont toQFont(const forms::Font& font);
+QString toQString(const std::string& text);
+
+}  // namespace view

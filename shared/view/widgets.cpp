@@ -1,0 +1,189 @@
+#include "view/widgets.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include "view/look.h"
+#include "view/twips.h"
+
+namespace view {
+
+namespace {
+QRect pixelRect(const forms::Control& c, QPoint origin) {
+  return QRect(origin.x() + toPixels(c.left()), origin.y() + toPixels(c.top()), toPixels(c.width()),
+               toPixels(c.height()));
+}
+
+int textAlignment(forms::Alignment a) {
+  switch (a) {
+    case forms::Alignment::Center: return Qt::AlignHCenter;
+    case forms::Alignment::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+  }
+}
+
+void paintSunkenBorder(QPainter& p, QRect r) {
+  p.setPen(QColor(160, 160, 160));
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(Qt::white);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  r.adjust(1, 1, -1, -1);
+  p.setPen(QColor(105, 105, 105));
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(QColor(227, 227, 227));
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+
+void paintShape(QPainter& p, const forms::Control& c, QRect r) {
+  const forms::Appearance& a = c.appearance();
+  QPen pen(toQColor(a.borderColor, Qt::black), std::max(1, a.borderWidth));
+  p.setPen(a.borderWidth > 0 ? pen : Qt::NoPen);
+  if (a.fillColor) p.setBrush(toQColor(a.fillColor, Qt::black));
+  else if (a.opaque) p.setBrush(toQColor(a.backColor, Qt::white));
+  else p.setBrush(Qt::NoBrush);
+  QRect box = r.adjusted(0, 0, -1, -1);
+  using forms::ShapeKind;
+  if (a.shape == ShapeKind::Square || a.shape == ShapeKind::Circle || a.shape == ShapeKind::RoundedSquare) {
+    const int side = std::min(box.width(), box.height());
+    box = QRect(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  }
+  switch (a.shape) {
+    case ShapeKind::Oval:
+    case ShapeKind::Circle: p.drawEllipse(box); break;
+    case ShapeKind::RoundedRectangle:
+    case ShapeKind::RoundedSquare: p.drawRoundedRect(box, 20, 20, Qt::RelativeSize); break;
+    default: p.drawRect(box);
+  }
+}
+}  // namespace
+
+ContainerWidget::ContainerWidget(const forms::Window& window, const forms::Control* control,
+                                 Pictures& pictures, QWidget* parent)
+    : QWidget(parent), window_(window), control_(control), pictures_(pictures) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (control_) setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ContainerWidget::paintBackground(QPainter& p) {
+  if (!control_) {
+    p.fillRect(rect(), toQColor(window_.look().backColor, buttonFace()));
+    if (!window_.look().picture.empty())
+      p.drawPixmap(0, 0, pictures_.picture(window_.look().picture, devicePixelRatioF()));
+    return;
+  }
+  const forms::Appearance& a = control_->appearance();
+  p.fillRect(rect(), toQColor(a.backColor, buttonFace()));
+  const int inset = toPixels(control_->innerOffset());
+  if (!a.picture.empty()) p.drawPixmap(inset, inset, pictures_.picture(a.picture, devicePixelRatioF()));
+  if (control_->kind() == forms::Kind::PictureBox && a.border) paintSunkenBorder(p, rect());
+  if (control_->kind() == forms::Kind::Frame) {
+    QFont font = toQFont(a.font);
+    p.setFont(font);
+    const int half = QFontMetrics(font).height() / 2;
+    if (a.border) {
+      p.setPen(QColor(160, 160, 160));
+      p.drawRect(rect().adjusted(0, half, -2, -2));
+      p.setPen(Qt::white);
+      p.drawRect(rect().adjusted(1, half + 1, -1, -1));
+    }
+    const QString caption = toQString(control_->caption());
+    if (!caption.isEmpty()) {
+      QRect text = p.boundingRect(QRect(6, 0, width() - 12, half * 2), Qt::AlignLeft | Qt::TextShowMnemonic, caption);
+      p.fillRect(text.adjusted(-2, 0, 2, 0), toQColor(a.backColor, buttonFace()));
+      p.setPen(control_->enabled() ? toQColor(a.foreColor, Qt::black) : QColor(160, 160, 160));
+      p.drawText(text, Qt::AlignLeft | Qt::TextShowMnemonic, caption);
+    }
+  }
+}
+
+void ContainerWidget::paintChild(QPainter& p, const forms::Control& c, QPoint origin) {
+  const QRect r = pixelRect(c, origin);
+  const forms::Appearance& a = c.appearance();
+  switch (c.kind()) {
+    case forms::Kind::Image:
+      if (!a.picture.empty()) p.drawPixmap(r.topLeft(), pictures_.picture(a.picture, devicePixelRatioF()));
+      break;
+    case forms::Kind::Label: {
+      if (a.opaque) p.fillRect(r, toQColor(a.backColor, buttonFace()));
+      QRect inner = r;
+      if (a.border) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        inner.adjust(2, 1, -2, -1);
+      }
+      p.setFont(toQFont(a.font));
+      p.setPen(c.enabled() ? toQColor(a.foreColor, Qt::black) : QColor(160, 160, 160));
+      p.save();
+      p.setClipRect(r);
+      p.drawText(inner, textAlignment(a.alignment) | Qt::AlignTop | Qt::TextWordWrap, toQString(c.caption()));
+      p.restore();
+      break;
+    }
+    case forms::Kind::Shape: paintShape(p, c, r); break;
+    case forms::Kind::Line:
+      p.setPen(QPen(toQColor(a.borderColor, Qt::black), std::max(1, a.borderWidth)));
+      p.drawLine(origin.x() + toPixels(a.x1), origin.y() + toPixels(a.y1), origin.x() + toPixels(a.x2),
+                 origin.y() + toPixels(a.y2));
+      break;
+    default: break;
+  }
+}
+
+void ContainerWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  paintBackground(p);
+  const int inset = control_ ? toPixels(control_->innerOffset()) : 0;
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // The first listed lies on top, so the last is painted first.
+  for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it)
+    if ((*it)->visible()) paintChild(p, **it, QPoint(inset, inset));
+}
+
+ButtonWidget::ButtonWidget(const forms::Control& control, QWidget* parent)
+    : QWidget(parent), control_(control) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ButtonWidget::setDown(bool down) {
+  if (down_ == down) return;
+  down_ = down;
+  update();
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QStyleOptionButton option;
+  option.initFrom(this);
+  option.state = control_.enabledWithContainers() ? QStyle::State_Enabled : QStyle::State_None;
+  option.state |= down_ ? QStyle::State_Sunken : QStyle::State_Raised;
+  if (control_.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+  const forms::Color back = control_.appearance().backColor;
+  if (back) option.palette.setColor(QPalette::Button, toQColor(back, buttonFace()));
+  style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+  p.setFont(toQFont(control_.appearance().font));
+  p.setPen(control_.enabledWithContainers() ? Qt::black : QColor(160, 160, 160));
+  const QRect text = rect().adjusted(4, 2, -4, -2).translated(down_ ? 1 : 0, down_ ? 1 : 0);
+  p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+             toQString(control_.caption()));
+}
+
+TextBoxWidget::TextBoxWidget(const forms::Control& control, QWidget* parent)
+    : QLineEdit(parent), control_(control) {
+  const forms::Appearance& a = control.appearance();
+  setFrame(a.border);
+  setFont(toQFont(a.font));
+  QPalette palette = this->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, toQColor(a.backColor, Qt::white));
+    palette.setColor(group, QPalette::Text, toQColor(a.foreColor, Qt::black));
+  }
+  setPalette(palette);
+  setAlignment(Qt::Alignment(textAlignment(a.alignment)) | Qt::AlignVCenter);
+  if (control.maxLength() > 0) setMaxLength(control.maxLength());
+}
+
+}  // namespace view

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/window.h"
+#include "view/pictures.h"
+
+namespace view {
+
+// A container: the window's client area, a picture box or a frame. Paints its background,
+// picture and border, then its windowless children bottom first; windowed children are
+// child widgets stacked above.
+class ContainerWidget : public QWidget {
+ public:
+  // control is null for the window's client area.
+  ContainerWidget(const forms::Window& window, const forms::Control* control, Pictures& pictures,
+                  QWidget* parent);
+  void addWindowless(const forms::Control* control) { windowless_.push_back(control); }
+  const forms::Control* control() const { return control_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  void paintBackground(QPainter& p);
+  void paintChild(QPainter& p, const forms::Control& c, QPoint origin);
+  const forms::Window& window_;
+  const forms::Control* control_;
+  Pictures& pictures_;
+  std::vector<const forms::Control*> windowless_;
+};
+
+// A command button whose caption wraps at word boundaries over the whole button.
+class ButtonWidget : public QWidget {
+ public:
+  ButtonWidget(const forms::Control& control, QWidget* parent);
+  void setDown(bool down);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const forms::Control& control_;
+  bool down_ = false;
+};
+
+// A text box; a disabled one still shows its text in its own colours.
+class TextBoxWidget : public QLineEdit {
+ public:
+  TextBoxWidget(const forms::Control& control, QWidget* parent);
+  const forms::Control& control() const { return control_; }
+
+ private:
+  const forms::Control& control_;
+};
+
+}  // namespace view
