@@ -17,7 +17,7 @@ namespace {
 // The menu bar is drawn at the height the client area gains without it.
 const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
 // Timers of a few milliseconds are run in batches at about this period.
-const qint64 kShortestWakeMs = 16;
+const qint64 kShortestWakeMs = 20;
 }  // namespace
 
 FormView::FormView(forms::Session& session, Clock clock)
@@ -128,7 +128,6 @@ void FormView::addMenuItems(QMenu* menu, const forms::MenuItem& item) {
     action = menu->addSeparator();
   } else {
     action = menu->addAction(toQString(item.caption()));
-    action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, &item] {
       catchUp();
       window_.click(const_cast<forms::MenuItem&>(item));
@@ -206,7 +205,11 @@ void FormView::syncMenus() {
     action->setText(toQString(item->caption()));
     action->setVisible(item->visible());
     action->setEnabled(item->enabled());
-    if (action->isCheckable()) action->setChecked(item->checked());
+    // Only a checked item is checkable, so unchecked items show no empty box.
+    if (!action->menu() && !action->isSeparator()) {
+      action->setCheckable(item->checked());
+      action->setChecked(item->checked());
+    }
   }
 }
 

@@ -38,6 +38,8 @@ QFont toQFont(const forms::Font& font) {
   q.setBold(font.bold);
   q.setItalic(font.italic);
   q.setUnderline(font.underline);
+  // The stand-ins run a little wider than the fonts the layouts were measured with.
+  q.setStretch(90);
   return q;
 }
 
