@@ -9,20 +9,26 @@ QString Pictures::path(const std::string& file) const {
   return ":/" + prefix_ + "/" + QString::fromStdString(file);
 }
 
+namespace {
+// An SVG drawn into a transparent pixmap of the given size (its own size when empty).
+QPixmap render(const QString& path, QSize size) {
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid()) {
+    qWarning("picture %s is missing", qPrintable(path));
+    size = QSize(1, 1);
+  }
+  QPixmap pixmap(size.isEmpty() ? renderer.defaultSize() : size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  if (renderer.isValid()) renderer.render(&painter);
+  return pixmap;
+}
+}  // namespace
+
 const QPixmap& Pictures::picture(const std::string& file, qreal ratio) {
   auto& pixmap = cache_[{file, ratio}];
   if (pixmap.isNull()) {
-    QSvgRenderer renderer(path(file));
-    if (!renderer.isValid()) {
-      qWarning("picture %s is missing", qPrintable(path(file)));
-      pixmap = QPixmap(1, 1);
-      pixmap.fill(Qt::transparent);
-      return pixmap;
-    }
-    pixmap = QPixmap(renderer.defaultSize() * ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
+    pixmap = render(path(file), QSvgRenderer(path(file)).defaultSize() * ratio);
     pixmap.setDevicePixelRatio(ratio);
   }
   return pixmap;
@@ -30,14 +36,7 @@ const QPixmap& Pictures::picture(const std::string& file, qreal ratio) {
 
 QIcon Pictures::icon(const std::string& file) {
   QIcon icon;
-  for (int size : {16, 32, 48, 64}) {
-    QSvgRenderer renderer(path(file));
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    icon.addPixmap(pixmap);
-  }
+  for (int size : {16, 32, 48, 64}) icon.addPixmap(render(path(file), QSize(size, size)));
   return icon;
 }
 
