@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "forms/game.h"
+
+namespace anvils {
+
+const forms::GameDefinition& definition();
+
+// Dropwatch: anvils fall in five lanes and the man steps between them with the arrow keys;
+// an anvil at the sixth step of his lane crushes him. Binds its window on construction; the
+// handlers then run on its events, the window itself taking the keys.
+class Dropwatch : public forms::Game {
+ public:
+  explicit Dropwatch(forms::Window& window);
+
+ private:
+  // One lane, A to E from the left: the man standing in it, the anvil's pictures of steps
+  // 1 to 9, the timer of its fall and its step counter.
+  struct Lane {
+    forms::Control& guy;
+    std::array<forms::Control*, 9> steps;
+    forms::Timer& timer;
+    forms::Value& fallStep;
+  };
+  // One of the twin spawners: its timer and its two draws.
+  struct Spawner {
+    forms::Timer& timer;
+    forms::Value& spawnLane;
+    forms::Value& speedUpLane;
+  };
+  static Lane bindLane(forms::Window& w, int guy, const std::string& anvil,
+                       const std::string& timer, const std::string& counter);
+
+  // The lanes and the spawners.
+  void FallTimer_Timer(Lane& lane);
+  void RandomAnvilsTimer_Timer(Spawner& spawner);
+  void bindLanes();
+
+  // The man, the crush and the session's best score.
+  void StartGame_Click();
+  void Form_KeyDown(int code);
+  void DeadTimer_Timer();
+  void AlwaysTimer_Timer();
+  static bool barsEntry(const Lane& lane);
+  void bindPlayer();
+
+  // The opening and the menus.
+  void Form_Load();
+  void TitleTimer_Timer();
+  void Exit_Click();
+  void bindTitle();
+
+  forms::Window& window;
+
+  forms::Control& GameOverImage;
+  forms::Control& Title1;
+  forms::Control& Title3;
+  forms::Control& Label1;
+  forms::Control& PointsImage;
+  forms::Control& StartGameButton;
+
+  forms::Timer& TitleTimer;
+  forms::Timer& AlwaysTimer;
+  forms::Timer& DeadTimer;
+  forms::Timer& RandomAnvilsTimer;
+  forms::Timer& RandomAnvilsTimer2;
+
+  forms::MenuItem& File;
+  forms::MenuItem& NewGame;
+  forms::MenuItem& HighScoreInfo;
+  forms::MenuItem& HighScore;
+  forms::MenuItem& Exit;
+  forms::MenuItem& GameHelp;
+  forms::MenuItem& HelpMove;
+  forms::MenuItem& HelpDodge;
+  forms::MenuItem& HelpDont;
+
+  forms::Value& Score;
+  forms::Value& BestScore;
+  forms::Value& TitleStep;
+  forms::Value& GameRunning;
+  forms::Value& Crushed;
+
+  std::array<Lane, 5> lanes;
+  std::array<Spawner, 2> spawners;
+};
+
+}  // namespace anvils
