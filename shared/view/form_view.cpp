@@ -39,6 +39,10 @@ FormView::FormView(forms::Session& session, Clock clock)
 
   menuBar_ = new QMenuBar(this);
   menuBar_->setNativeMenuBar(false);
+  menuBar_->setAutoFillBackground(true);
+  QPalette menuPalette = menuBar_->palette();
+  menuPalette.setColor(QPalette::Window, buttonFace());
+  menuBar_->setPalette(menuPalette);
   client_ = new ContainerWidget(window_, nullptr, pictures_, this);
   client_->setMouseTracking(true);
   client_->installEventFilter(this);
