@@ -1,0 +1,338 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "forms/game.h"
+
+namespace adventure {
+
+const forms::GameDefinition& definition();
+
+// Saurtrek: the Saurvale adventure, one window played with the mouse. The constructor binds
+// every control, timer, menu item and game-state value of the window by name; each area of
+// the game then registers its handlers. Time moves only with the player's actions (one game
+// minute, an hour of waiting or sleep), and the poll timers put the clock and the status
+// panel right on their next tick.
+class Saurtrek : public forms::Game {
+ public:
+  explicit Saurtrek(forms::Window& window);
+
+ private:
+  // What the choice of a hero sets.
+  struct Hero {
+    forms::Control& select;
+    forms::Control& picture;
+    forms::Value& flag;
+    int health;
+    int cash;
+    int offensiveSkill;
+    int defensiveSkill;
+  };
+
+  // The terms every area shares: one game minute, the two message lines, the full reset.
+  void oneGameMinute();
+  void showMessage(const std::string& text);
+  void showInjury(const std::string& text);
+  enum class Start { Load, Reset };
+  void resetGame(Start start);
+  void placeDraw();
+  void resetValues();
+
+  // Start-up and heroes.
+  void bindStartup();
+  void Form_Load();
+  void StartScreenTimer_Timer();
+  void BeginGame_Click();
+  void NewGame_Click();
+  void HeroSelect_Click(const Hero& hero);
+  void Exit_Click();
+
+  // Clock, needs and status panel.
+  void bindClock();
+  void ClockTimer_Timer();
+  void Tester1_Timer();
+  void Wait_Click();
+  void YourBed_Click();
+  void TownClock_Click();
+  void twelveOClockSwitch();
+  void hourAdvance();
+  void showWatch();
+
+  forms::Window& window;
+
+  // The window's own controls: title screen, hero choice, death panel, hero pictures,
+  // arrows, right-hand column and message lines.
+  forms::Control& StartScreen;
+  forms::Control& StartScreenLabel;
+  forms::Control& BeginGame;
+  forms::Control& CharacterSelect;
+  forms::Control& LozoiSelect;
+  forms::Control& NikolaSelect;
+  forms::Control& QleniSelect;
+  forms::Control& WallySelect;
+  forms::Control& Dead;
+  forms::Control& DeadLabel;
+  forms::Control& Dinosaur;
+  forms::Control& LozoiP;
+  forms::Control& NikolaP;
+  forms::Control& QleniP;
+  forms::Control& WallyP;
+  forms::Control& Up;
+  forms::Control& Down;
+  forms::Control& Leftt;
+  forms::Control& Right;
+  forms::Control& Wait;
+  forms::Control& Sun;
+  forms::Control& Moon;
+  forms::Control& WatchFrame;
+  forms::Control& Hours;
+  forms::Control& Minutes;
+  forms::Control& AMPMs;
+  forms::Control& Days;
+  forms::Control& CompassFrame;
+  forms::Control& CompassLabel;
+  forms::Control& Label1;
+  forms::Control& Label2;
+  forms::Control& Label4;
+  forms::Control& Label5;
+  forms::Control& Label6;
+  forms::Control& FoodLabel;
+  forms::Control& InjuredLabel;
+
+  // The town and its buildings.
+  forms::Control& Thyree;
+  forms::Control& ThyreeInfo;
+  forms::Control& TownClock;
+  forms::Control& Tavern;
+  forms::Control& TownHall;
+  forms::Control& GeneralStore;
+  forms::Control& Hospital;
+  forms::Control& Apartments;
+  forms::Control& MagicShop;
+  forms::Control& TavernBack;
+  forms::Control& LeaveTavern;
+  forms::Control& bartender;
+  forms::Control& Tavernbuy;
+  forms::Control& Command1;
+  forms::Control& Command2;
+  forms::Control& Command3;
+  forms::Control& Command4;
+  std::array<forms::Control*, 5> patrons;       // Tavernppl1, tavernppl2 to tavernppl5
+  std::array<forms::Control*, 5> patronLabels;  // tavernppl1t to tavernppl5t
+  forms::Control& TownHallBack;
+  forms::Control& LeaveTownHall;
+  forms::Control& mayor;
+  forms::Control& askmayor;
+  forms::Control& Command15;
+  forms::Control& Command16;
+  forms::Control& Command17;
+  forms::Control& Command18;
+  forms::Control& Command19;
+  forms::Control& Command20;
+  forms::Control& mayort;
+  forms::Control& GeneralStoreBack;
+  forms::Control& LeaveGeneralStore;
+  forms::Control& storekeeper;
+  forms::Control& storekeepert;
+  forms::Control& Command9;
+  forms::Control& Command10;
+  forms::Control& Command11;
+  forms::Control& Command12;
+  forms::Control& Command13;
+  forms::Control& Command14;
+  forms::Control& Command38;
+  forms::Control& Command39;
+  forms::Control& Command42;
+  forms::Control& HospitalBack;
+  forms::Control& LeaveHospital;
+  forms::Control& Doctor;
+  forms::Control& doctorbuy;
+  forms::Control& Command29;
+  forms::Control& CompleteHealing;
+  forms::Control& doctort;
+  forms::Control& ApartmentBack;
+  forms::Control& LeaveApartment;
+  forms::Control& YourBed;
+  forms::Control& MagicShopBack;
+  forms::Control& LeaveMagicShop;
+  forms::Control& MagicStuffBuy;
+  forms::Control& Command23;
+  forms::Control& Command24;
+  forms::Control& Command25;
+  forms::Control& Command26;
+  forms::Control& Command27;
+  forms::Control& shopkeeper;
+  forms::Control& askmagicshopkeeper;
+  forms::Control& Command21;
+  forms::Control& Command22;
+  forms::Control& shopkeepert;
+
+  // The wilderness square.
+  forms::Control& Landscape;
+  std::array<forms::Control*, 4> trees;  // Tree1 to Tree4
+  std::array<forms::Control*, 4> tufts;  // Grass1 to Grass4
+  forms::Control& Attack;
+  forms::Control& Flee;
+  forms::Control& Rob;
+  forms::Control& HiddenCharactert;
+  forms::Control& HealingPond;
+  forms::Control& InjuredEddie;
+  forms::Control& SellToEddie;
+  forms::Control& GiveToEddie;
+  forms::Control& VelkoraHut;
+  forms::Control& Velkora;
+  forms::Control& Velkorat;
+  forms::Control& Command31;
+  forms::Control& Command32;
+  forms::Control& Command33;
+  forms::Control& Command34;
+  forms::Control& Command35;
+  forms::Control& Command36;
+  forms::Control& Command37;
+  forms::Control& Command41;
+  forms::Control& velkoralabel;
+  forms::Control& Minstrels;
+  forms::Control& Aardvark;
+  forms::Control& Tricery;
+  forms::Control& Slinky;
+  forms::Control& Ink;
+  forms::Control& Fighters;
+  forms::Control& Ant;
+  forms::Control& Bottle;
+  forms::Control& Flute;
+  forms::Control& Dude;
+  forms::Control& DudeFrame;
+  forms::Control& Command5;
+  forms::Control& Command40;
+  forms::Control& Command6;
+  forms::Control& Command7;
+  forms::Control& Command8;
+  forms::Control& Traveler1;
+  forms::Control& Traveler2;
+  forms::Control& NPCWally;
+  forms::Control& NPCQleni;
+  forms::Control& Stegosaurus;
+  forms::Control& Compy;
+  forms::Control& Raptor;
+  forms::Control& Tyrannosaurus;
+
+  forms::Timer& StartScreenTimer;
+  forms::Timer& ClockTimer;
+  forms::Timer& Tester1;
+  forms::Timer& InventoryHelper;
+  forms::Timer& CompassTimer;
+  forms::Timer& DeathWatch;
+  forms::Timer& Others;
+  forms::Timer& DinosaurTimer;
+
+  forms::MenuItem& File;
+  forms::MenuItem& NewGame;
+  forms::MenuItem& Exit;
+  forms::MenuItem& UseItem;
+  forms::MenuItem& CompassUse;
+  forms::MenuItem& EscapeSmokeUse;
+  forms::MenuItem& FluteUse;
+  forms::MenuItem& HealthPotionUse;
+  forms::MenuItem& ClipperUse;
+  forms::MenuItem& ShieldUse;
+  forms::MenuItem& SwordUse;
+  forms::MenuItem& WatchUse;
+  forms::MenuItem& NothingUse;
+  forms::MenuItem& foodmenu;
+  forms::MenuItem& AppleUse;
+  forms::MenuItem& WaterBottleUse;
+  forms::MenuItem& LoafUse;
+  forms::MenuItem& MeatUse;
+  forms::MenuItem& Nothing2Use;
+  forms::MenuItem& Spells;
+  forms::MenuItem& FightersVisionSpellUse;
+  forms::MenuItem& HomeSpellUse;
+  forms::MenuItem& SHISpellUse;
+  forms::MenuItem& NoSpells;
+  forms::MenuItem& Information;
+  forms::MenuItem& InfoKills;
+  forms::MenuItem& InfoOffensiveSkill;
+  forms::MenuItem& InfoDefensiveSkill;
+
+  // The hero.
+  forms::Value& IsLozoi;
+  forms::Value& IsNikola;
+  forms::Value& IsQleni;
+  forms::Value& IsWally;
+  forms::Value& MaxHealth;
+  forms::Value& Health;
+  forms::Value& Hunger;
+  forms::Value& Thirst;
+  forms::Value& OffensiveSkill;
+  forms::Value& DefensiveSkill;
+  forms::Value& OffenseExperience;
+  forms::Value& DefenseExperience;
+  forms::Value& SleepRecovery;
+  forms::Value& HoursSleptToday;
+  forms::Value& Cash;
+  forms::Value& RobbingSkill;
+  forms::Value& IsDinosaur;
+  // The clock.
+  forms::Value& Minute;
+  forms::Value& Hour;
+  forms::Value& HourOfDay;
+  forms::Value& IsPM;
+  forms::Value& MeridiemSwitched;
+  forms::Value& Day;
+  forms::Value& IsNight;
+  // The grid and its places.
+  forms::Value& South;
+  forms::Value& East;
+  std::array<forms::Value*, 4> treeRolls;   // Tree1Roll to Tree4Roll
+  std::array<forms::Value*, 4> grassRolls;  // Grass1Roll to Grass4Roll
+  forms::Value& PondSouth;
+  forms::Value& PondEast;
+  forms::Value& EddieSouth;
+  forms::Value& EddieEast;
+  forms::Value& FluteSouth;
+  forms::Value& FluteEast;
+  forms::Value& EddieOutcome;
+  forms::Value& FluteState;
+  forms::Value& CanPlayFlute;
+  forms::Value& PotionsGiven;
+  // Things carried.
+  forms::Value& Apples;
+  forms::Value& Loaves;
+  forms::Value& MeatPieces;
+  forms::Value& WaterBottles;
+  forms::Value& HealthPotions;
+  forms::Value& EscapeSmokes;
+  forms::Value& NailClippers;
+  forms::Value& Swords;
+  forms::Value& Shields;
+  forms::Value& Watches;
+  forms::Value& Compasses;
+  // Battles and the outlaw's record.
+  forms::Value& Kills;
+  forms::Value& CompyKills;
+  forms::Value& RaptorKills;
+  forms::Value& StegosaurKills;
+  forms::Value& TyrannosaurKills;
+  forms::Value& BattleStake;
+  forms::Value& Robberies;
+  forms::Value& Crimes;
+  forms::Value& FailedRobberies;
+  forms::Value& Beatings;
+  forms::Value& DudeWariness;
+  // Shops and the tavern.
+  forms::Value& HasSuperSkills;
+  forms::Value& HasExpertSkills;
+  forms::Value& HealingCost;
+  forms::Value& MissingHealth;
+  forms::Value& PatronRoll;
+  forms::Value& TalkedInTavern;
+  // Draws and the title.
+  forms::Value& Roll;
+  forms::Value& Roll2;
+  forms::Value& StartScreenStep;
+
+  std::array<Hero, 4> heroes;
+};
+
+}  // namespace adventure
