@@ -54,9 +54,7 @@ Dropwatch::Dropwatch(forms::Window& w)
 }
 
 const forms::GameDefinition& definition() {
-  static const forms::GameDefinition game{"Dropwatch", layoutText, "anvils", [](forms::Window& w) {
-                                            return std::make_unique<Dropwatch>(w);
-                                          }};
+  static const auto game = forms::defineGame<Dropwatch>("Dropwatch", layoutText, "anvils");
   return game;
 }
 

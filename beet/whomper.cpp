@@ -46,9 +46,7 @@ Whomper::Whomper(forms::Window& w)
 }
 
 const forms::GameDefinition& definition() {
-  static const forms::GameDefinition game{
-      "Whomper", layoutText, "beet",
-      [](forms::Window& w) { return std::make_unique<Whomper>(w); }};
+  static const auto game = forms::defineGame<Whomper>("Whomper", layoutText, "beet");
   return game;
 }
 

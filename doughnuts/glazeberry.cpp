@@ -61,9 +61,7 @@ Glazeberry::Sprites Glazeberry::bindSprites(const std::string& name) {
 }
 
 const forms::GameDefinition& definition() {
-  static const forms::GameDefinition game{
-      "Glazeberry", layoutText, "doughnuts",
-      [](forms::Window& w) { return std::make_unique<Glazeberry>(w); }};
+  static const auto game = forms::defineGame<Glazeberry>("Glazeberry", layoutText, "doughnuts");
   return game;
 }
 

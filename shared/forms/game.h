@@ -23,6 +23,13 @@ struct GameDefinition {
   std::function<std::unique_ptr<Game>(Window&)> bind;
 };
 
+// The definition of a program whose game class binds itself to the window in its constructor.
+template <typename GameClass>
+GameDefinition defineGame(std::string program, std::string_view layout, std::string resourcePrefix) {
+  return {std::move(program), layout, std::move(resourcePrefix),
+          [](Window& window) { return std::make_unique<GameClass>(window); }};
+}
+
 // A built window with its game bound and loaded.
 class Session {
  public:
