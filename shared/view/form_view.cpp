@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <limits>
 
 #include "view/keys.h"
 #include "view/look.h"
@@ -16,8 +17,12 @@ namespace view {
 namespace {
 // The menu bar is drawn at the height the client area gains without it.
 const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
-// Timers of a few milliseconds are run in batches at about this period.
-const qint64 kShortestWakeMs = 20;
+// Timers of a few milliseconds run in batches: every 20 ms while the window keeps changing,
+// every 100 ms while their ticks change nothing that shows. The virtual clock stays exact
+// either way; only when their effects show is batched.
+const int kShortTimerMs = 25;
+const qint64 kBusyWakeMs = 20;
+const qint64 kIdleWakeMs = 100;
 }  // namespace
 
 FormView::FormView(forms::Session& session, Clock clock)
@@ -61,7 +66,7 @@ FormView::FormView(forms::Session& session, Clock clock)
     wake_.setTimerType(Qt::PreciseTimer);
     connect(&wake_, &QTimer::timeout, this, [this] {
       lastWake_ = realTime_.elapsed();
-      afterInput();
+      afterTicks(false);
     });
   }
   sync();
@@ -145,8 +150,11 @@ void FormView::catchUp() {
   if (clock_ == Clock::Live) window_.runUntil(realTime_.elapsed());
 }
 
-void FormView::afterInput() {
+void FormView::afterInput() { afterTicks(true); }
+
+void FormView::afterTicks(bool input) {
   catchUp();
+  busy_ = input || window_.changed;
   sync();
   if (window_.ended()) {
     wake_.stop();
@@ -158,14 +166,20 @@ void FormView::afterInput() {
 
 void FormView::armWake() {
   if (clock_ != Clock::Live) return;
-  const long due = window_.nextDue();
-  if (due < 0) {
+  qint64 longDue = -1, shortDue = -1;
+  for (auto& timer : window_.timers()) {
+    const qint64 due = timer->due();
+    qint64& next = timer->interval() <= kShortTimerMs ? shortDue : longDue;
+    if (due >= 0 && (next < 0 || due < next)) next = due;
+  }
+  if (longDue < 0 && shortDue < 0) {
     wake_.stop();
     return;
   }
-  const qint64 now = realTime_.elapsed();
-  const qint64 delay = std::max<qint64>({due - now, lastWake_ + kShortestWakeMs - now, 0});
-  wake_.start(static_cast<int>(delay));
+  qint64 at = longDue >= 0 ? longDue : std::numeric_limits<qint64>::max();
+  if (shortDue >= 0)
+    at = std::min(at, std::max(shortDue, lastWake_ + (busy_ ? kBusyWakeMs : kIdleWakeMs)));
+  wake_.start(static_cast<int>(std::max<qint64>(at - realTime_.elapsed(), 0)));
 }
 
 void FormView::sync() {

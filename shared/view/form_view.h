@@ -21,7 +21,8 @@ class ButtonWidget;
 // Shows a game's window as a real window and drives it. In live mode real time runs the
 // virtual clock: before each input, and on one wake armed for the next due timer, the clock
 // catches up with real time and every due tick runs in order. After each input or wake only
-// the properties that changed touch the widgets.
+// the properties that changed touch the widgets. Timers of a few milliseconds are run in
+// batches at frame rate, more rarely while their ticks change nothing that shows.
 class FormView : public QWidget {
  public:
   enum class Clock { Live, Frozen };
@@ -42,6 +43,7 @@ class FormView : public QWidget {
   void addMenuItems(QMenu* menu, const forms::MenuItem& item);
   void catchUp();
   void afterInput();
+  void afterTicks(bool input);
   void sync();
   void syncControl(const forms::Control& control);
   void syncMenus();
@@ -70,6 +72,7 @@ class FormView : public QWidget {
   QElapsedTimer realTime_;
   QTimer wake_;
   qint64 lastWake_ = -1000;
+  bool busy_ = true;
 };
 
 }  // namespace view
