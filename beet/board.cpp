@@ -9,7 +9,8 @@ void Whomper::bindBoard() {
   Start2.onClick = [this] { Start_Click(); };
   Timer4.onTimer = [this] { Timer4_Timer(); };
   Timer2.onTimer = [this] { Timer2_Timer(); };
-  for (int cell = 1; cell <= 9; ++cell) cells[cell - 1]->onClick = [this, cell] { Picture_Click(cell); };
+  for (int cell = 1; cell <= 9; ++cell)
+    cells[cell - 1]->onClick = [this, cell] { Picture_Click(cell); };
   Picture11.onClick = [this] { Bonus_Click(Picture11); };
   Picture12.onClick = [this] { Bonus_Click(Picture12); };
   Timer5.onTimer = [this] { Timer5_Timer(); };
@@ -32,7 +33,9 @@ void Whomper::showCell() {
   cells[static_cast<int>(BeetCell) - 1]->setVisible(true);
 }
 
-void Whomper::Timer1_Timer() { showCell(); }
+void Whomper::Timer1_Timer() {
+  showCell();
+}
 
 void Whomper::Start_Click() {
   Label4.setVisible(true);
@@ -98,19 +101,21 @@ void Whomper::Timer5_Timer() {
   if (BonusDraw == 12) Picture12.setVisible(true);
 }
 
-void Whomper::Timer3_Timer() { Text1.setText(Points.text()); }
+void Whomper::Timer3_Timer() {
+  Text1.setText(Points.text());
+}
 
 void Whomper::Timer6_Timer() {
   // Each threshold passed overwrites the one before, so the highest one passed wins.
   static const struct {
     int above;
     const char* praise;
-  } lines[] = {{24, "Excellent!"}, {29, ""},           {49, "Amazing!"},   {54, ""},
-               {74, "Wow!"},       {79, ""},           {99, "Incredible!"}, {104, ""},
-               {124, "Excellent!"}, {129, ""},         {149, "Amazing!"},  {154, ""},
-               {174, "Wow!"},      {179, ""},          {199, "Stupendous!"}, {204, ""},
-               {224, "Excellent!"}, {229, ""},         {249, "Amazing!"},  {254, ""},
-               {274, "Wow!"},      {279, ""},          {299, "Whomper!"}};
+  } lines[] = {{24, "Excellent!"},  {29, ""},  {49, "Amazing!"},     {54, ""},
+               {74, "Wow!"},        {79, ""},  {99, "Incredible!"},  {104, ""},
+               {124, "Excellent!"}, {129, ""}, {149, "Amazing!"},    {154, ""},
+               {174, "Wow!"},       {179, ""}, {199, "Stupendous!"}, {204, ""},
+               {224, "Excellent!"}, {229, ""}, {249, "Amazing!"},    {254, ""},
+               {274, "Wow!"},       {279, ""}, {299, "Whomper!"}};
   for (const auto& line : lines)
     if (Points > line.above) Label4.setCaption(line.praise);
 }

@@ -1,4 +1,6 @@
 #include "beet/whomper.h"
 #include "view/run.h"
 
-int main(int argc, char** argv) { return view::runGame(argc, argv, beet::definition()); }
+int main(int argc, char** argv) {
+  return view::runGame(argc, argv, beet::definition());
+}

@@ -12,7 +12,9 @@ void Whomper::bindMenus() {
   Command3.onClick = [this] { Command3_Click(); };
 }
 
-void Whomper::Exit_Click() { window.end(); }
+void Whomper::Exit_Click() {
+  window.end();
+}
 
 void Whomper::Level_Click(forms::MenuItem& item, int period) {
   for (forms::MenuItem* level : {&Easy, &Medium, &Hard}) level->setChecked(level == &item);

@@ -17,8 +17,8 @@ void WhomperAttract(benchmark::State& state) {
   w.load();
   const long step = 10'000;
   for (auto _ : state) w.advance(step);
-  state.counters["virtual_ms_per_s"] =
-      benchmark::Counter(static_cast<double>(step) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["virtual_ms_per_s"] = benchmark::Counter(
+      static_cast<double>(step) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WhomperAttract);
 
@@ -33,8 +33,8 @@ void WhomperGame(benchmark::State& state) {
     w.advance(step);
     w.field("HitSinceMove") = 1;
   }
-  state.counters["virtual_ms_per_s"] =
-      benchmark::Counter(static_cast<double>(step) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["virtual_ms_per_s"] = benchmark::Counter(
+      static_cast<double>(step) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WhomperGame);
 

@@ -9,14 +9,22 @@ bool isWindowed(Kind kind) {
 
 const char* kindName(Kind kind) {
   switch (kind) {
-    case Kind::PictureBox: return "PictureBox";
-    case Kind::Image: return "Image";
-    case Kind::Label: return "Label";
-    case Kind::CommandButton: return "CommandButton";
-    case Kind::Frame: return "Frame";
-    case Kind::TextBox: return "TextBox";
-    case Kind::Shape: return "Shape";
-    case Kind::Line: return "Line";
+    case Kind::PictureBox:
+      return "PictureBox";
+    case Kind::Image:
+      return "Image";
+    case Kind::Label:
+      return "Label";
+    case Kind::CommandButton:
+      return "CommandButton";
+    case Kind::Frame:
+      return "Frame";
+    case Kind::TextBox:
+      return "TextBox";
+    case Kind::Shape:
+      return "Shape";
+    case Kind::Line:
+      return "Line";
   }
   return "?";
 }

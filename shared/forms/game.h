@@ -25,7 +25,8 @@ struct GameDefinition {
 
 // The definition of a program whose game class binds itself to the window in its constructor.
 template <typename GameClass>
-GameDefinition defineGame(std::string program, std::string_view layout, std::string resourcePrefix) {
+GameDefinition defineGame(std::string program, std::string_view layout,
+                          std::string resourcePrefix) {
   return {std::move(program), layout, std::move(resourcePrefix),
           [](Window& window) { return std::make_unique<GameClass>(window); }};
 }

@@ -11,8 +11,9 @@ namespace {
 
 const std::map<std::string, Kind>& kinds() {
   static const std::map<std::string, Kind> table{
-      {"PictureBox", Kind::PictureBox}, {"Image", Kind::Image},   {"Label", Kind::Label},
-      {"CommandButton", Kind::CommandButton}, {"Frame", Kind::Frame}, {"TextBox", Kind::TextBox},
+      {"PictureBox", Kind::PictureBox}, {"Image", Kind::Image},
+      {"Label", Kind::Label},           {"CommandButton", Kind::CommandButton},
+      {"Frame", Kind::Frame},           {"TextBox", Kind::TextBox},
       {"Shape", Kind::Shape},           {"Line", Kind::Line}};
   return table;
 }
@@ -27,7 +28,9 @@ std::set<std::string> propertiesOf(Kind kind) {
     case Kind::Frame:
       add({"enabled", "caption", "font", "foreColor", "backColor", "border", "cursor", "children"});
       break;
-    case Kind::Image: add({"enabled", "picture", "cursor"}); break;
+    case Kind::Image:
+      add({"enabled", "picture", "cursor"});
+      break;
     case Kind::Label:
       add({"enabled", "caption", "font", "foreColor", "backColor", "opaque", "border", "alignment",
            "cursor"});
@@ -36,12 +39,15 @@ std::set<std::string> propertiesOf(Kind kind) {
       add({"enabled", "caption", "font", "backColor", "default", "cursor"});
       break;
     case Kind::TextBox:
-      add({"enabled", "text", "font", "foreColor", "backColor", "border", "alignment", "maxLength"});
+      add({"enabled", "text", "font", "foreColor", "backColor", "border", "alignment",
+           "maxLength"});
       break;
     case Kind::Shape:
       add({"shape", "fillColor", "borderColor", "borderWidth", "backColor", "opaque"});
       break;
-    case Kind::Line: add({"x1", "y1", "x2", "y2", "borderColor", "borderWidth"}); break;
+    case Kind::Line:
+      add({"x1", "y1", "x2", "y2", "borderColor", "borderWidth"});
+      break;
   }
   return p;
 }
@@ -58,12 +64,18 @@ Color parseColor(const json& value, const std::string& where) {
 Font parseFont(const json& value, const std::string& where) {
   Font font;
   for (auto& [k, v] : value.items()) {
-    if (k == "name") font.name = v.get<std::string>();
-    else if (k == "size") font.points = v.get<double>();
-    else if (k == "bold") font.bold = v.get<bool>();
-    else if (k == "italic") font.italic = v.get<bool>();
-    else if (k == "underline") font.underline = v.get<bool>();
-    else throw LayoutError(where + ": unknown font property " + k);
+    if (k == "name")
+      font.name = v.get<std::string>();
+    else if (k == "size")
+      font.points = v.get<double>();
+    else if (k == "bold")
+      font.bold = v.get<bool>();
+    else if (k == "italic")
+      font.italic = v.get<bool>();
+    else if (k == "underline")
+      font.underline = v.get<bool>();
+    else
+      throw LayoutError(where + ": unknown font property " + k);
   }
   return font;
 }
@@ -71,10 +83,14 @@ Font parseFont(const json& value, const std::string& where) {
 Cursor parseCursor(const json& value, const std::string& where) {
   Cursor cursor;
   for (auto& [k, v] : value.items()) {
-    if (k == "picture") cursor.picture = v.get<std::string>();
-    else if (k == "hotX") cursor.hotX = v.get<int>();
-    else if (k == "hotY") cursor.hotY = v.get<int>();
-    else throw LayoutError(where + ": unknown cursor property " + k);
+    if (k == "picture")
+      cursor.picture = v.get<std::string>();
+    else if (k == "hotX")
+      cursor.hotX = v.get<int>();
+    else if (k == "hotY")
+      cursor.hotY = v.get<int>();
+    else
+      throw LayoutError(where + ": unknown cursor property " + k);
   }
   return cursor;
 }
@@ -88,8 +104,10 @@ Alignment parseAlignment(const std::string& text, const std::string& where) {
 
 ShapeKind parseShape(const std::string& text, const std::string& where) {
   static const std::map<std::string, ShapeKind> table{
-      {"rectangle", ShapeKind::Rectangle}, {"square", ShapeKind::Square},
-      {"oval", ShapeKind::Oval},           {"circle", ShapeKind::Circle},
+      {"rectangle", ShapeKind::Rectangle},
+      {"square", ShapeKind::Square},
+      {"oval", ShapeKind::Oval},
+      {"circle", ShapeKind::Circle},
       {"rounded rectangle", ShapeKind::RoundedRectangle},
       {"rounded square", ShapeKind::RoundedSquare}};
   auto it = table.find(text);
@@ -105,11 +123,16 @@ class LayoutBuilder {
 
   void build(const json& root) {
     for (auto& [k, v] : root.items()) {
-      if (k == "form") form(v);
-      else if (k == "menus") for (auto& m : v) menu(m, nullptr);
-      else if (k == "timers") for (auto& t : v) timer(t);
-      else if (k == "controls") for (auto& c : v) w_.topControls_.push_back(&control(c, nullptr));
-      else throw LayoutError("layout: unknown section " + k);
+      if (k == "form")
+        form(v);
+      else if (k == "menus")
+        for (auto& m : v) menu(m, nullptr);
+      else if (k == "timers")
+        for (auto& t : v) timer(t);
+      else if (k == "controls")
+        for (auto& c : v) w_.topControls_.push_back(&control(c, nullptr));
+      else
+        throw LayoutError("layout: unknown section " + k);
     }
     if (!keyReceiverName_.empty()) w_.keyReceiver_ = &w_.control(keyReceiverName_);
   }
@@ -119,19 +142,32 @@ class LayoutBuilder {
     FormLook& look = w_.look_;
     for (auto& [k, p] : v.items()) {
       const std::string where = "Form";
-      if (k == "name") look.name = p.get<std::string>();
-      else if (k == "caption") w_.caption_ = p.get<std::string>();
-      else if (k == "width") look.width = p.get<int>();
-      else if (k == "height") look.height = p.get<int>();
-      else if (k == "left") look.left = p.get<int>();
-      else if (k == "top") look.top = p.get<int>();
-      else if (k == "maximizeButton") look.maximizeButton = p.get<bool>();
-      else if (k == "backColor") look.backColor = parseColor(p, where);
-      else if (k == "picture") look.picture = p.get<std::string>();
-      else if (k == "icon") look.icon = p.get<std::string>();
-      else if (k == "cursor") look.cursor = parseCursor(p, where);
-      else if (k == "keyReceiver") keyReceiverName_ = p.get<std::string>();
-      else throw LayoutError("Form: unknown property " + k);
+      if (k == "name")
+        look.name = p.get<std::string>();
+      else if (k == "caption")
+        w_.caption_ = p.get<std::string>();
+      else if (k == "width")
+        look.width = p.get<int>();
+      else if (k == "height")
+        look.height = p.get<int>();
+      else if (k == "left")
+        look.left = p.get<int>();
+      else if (k == "top")
+        look.top = p.get<int>();
+      else if (k == "maximizeButton")
+        look.maximizeButton = p.get<bool>();
+      else if (k == "backColor")
+        look.backColor = parseColor(p, where);
+      else if (k == "picture")
+        look.picture = p.get<std::string>();
+      else if (k == "icon")
+        look.icon = p.get<std::string>();
+      else if (k == "cursor")
+        look.cursor = parseCursor(p, where);
+      else if (k == "keyReceiver")
+        keyReceiverName_ = p.get<std::string>();
+      else
+        throw LayoutError("Form: unknown property " + k);
     }
   }
 
@@ -149,12 +185,18 @@ class LayoutBuilder {
     registerName(w_.menuNames_, item->displayName(), item);
     for (auto& [k, p] : v.items()) {
       if (k == "name" || k == "index") continue;
-      if (k == "caption") item->setCaption(p.get<std::string>());
-      else if (k == "checked") item->setChecked(p.get<bool>());
-      else if (k == "visible") item->setVisible(p.get<bool>());
-      else if (k == "enabled") item->setEnabled(p.get<bool>());
-      else if (k == "items") for (auto& sub : p) menu(sub, item);
-      else throw LayoutError(item->displayName() + ": unknown menu property " + k);
+      if (k == "caption")
+        item->setCaption(p.get<std::string>());
+      else if (k == "checked")
+        item->setChecked(p.get<bool>());
+      else if (k == "visible")
+        item->setVisible(p.get<bool>());
+      else if (k == "enabled")
+        item->setEnabled(p.get<bool>());
+      else if (k == "items")
+        for (auto& sub : p) menu(sub, item);
+      else
+        throw LayoutError(item->displayName() + ": unknown menu property " + k);
     }
   }
 
@@ -165,9 +207,12 @@ class LayoutBuilder {
     registerName(w_.timerNames_, name, &t);
     for (auto& [k, p] : v.items()) {
       if (k == "name") continue;
-      if (k == "interval") t.setInterval(p.get<int>());
-      else if (k == "enabled") t.setEnabled(p.get<bool>());
-      else throw LayoutError(name + ": unknown timer property " + k);
+      if (k == "interval")
+        t.setInterval(p.get<int>());
+      else if (k == "enabled")
+        t.setEnabled(p.get<bool>());
+      else
+        throw LayoutError(name + ": unknown timer property " + k);
     }
   }
 
@@ -188,7 +233,8 @@ class LayoutBuilder {
     if (c.kind() == Kind::Label || c.kind() == Kind::Shape) a.opaque = c.kind() == Kind::Label;
     if (c.kind() == Kind::PictureBox || c.kind() == Kind::TextBox) a.border = true;
     for (auto& [k, p] : v.items()) {
-      if (!allowed.count(k)) throw LayoutError(where + ": unknown property " + k + " of a " + kindText);
+      if (!allowed.count(k))
+        throw LayoutError(where + ": unknown property " + k + " of a " + kindText);
       try {
         property(c, k, p, where);
       } catch (const json::exception& e) {
@@ -205,33 +251,60 @@ class LayoutBuilder {
 
   void property(Control& c, const std::string& k, const json& p, const std::string& where) {
     Appearance& a = c.appearance_;
-    if (k == "left") c.left_ = p.get<int>();
-      else if (k == "top") c.top_ = p.get<int>();
-      else if (k == "width") c.width_ = p.get<int>();
-      else if (k == "height") c.height_ = p.get<int>();
-      else if (k == "visible") c.visible_ = p.get<bool>();
-      else if (k == "enabled") c.enabled_ = p.get<bool>();
-      else if (k == "caption") c.caption_ = p.get<std::string>();
-      else if (k == "text") c.text_ = p.get<std::string>();
-      else if (k == "maxLength") c.maxLength_ = p.get<int>();
-      else if (k == "default") c.isDefault_ = p.get<bool>();
-      else if (k == "picture") a.picture = p.get<std::string>();
-      else if (k == "font") a.font = parseFont(p, where);
-      else if (k == "foreColor") a.foreColor = parseColor(p, where);
-      else if (k == "backColor") a.backColor = parseColor(p, where);
-      else if (k == "fillColor") a.fillColor = parseColor(p, where);
-      else if (k == "borderColor") a.borderColor = parseColor(p, where);
-      else if (k == "borderWidth") a.borderWidth = p.get<int>();
-      else if (k == "opaque") a.opaque = p.get<bool>();
-      else if (k == "border") a.border = p.get<bool>();
-      else if (k == "alignment") a.alignment = parseAlignment(p.get<std::string>(), where);
-      else if (k == "cursor") a.cursor = parseCursor(p, where);
-      else if (k == "shape") a.shape = parseShape(p.get<std::string>(), where);
-      else if (k == "x1") a.x1 = p.get<int>();
-      else if (k == "y1") a.y1 = p.get<int>();
-      else if (k == "x2") a.x2 = p.get<int>();
-      else if (k == "y2") a.y2 = p.get<int>();
-    else if (k == "children") for (auto& child : p) c.children_.push_back(&control(child, &c));
+    if (k == "left")
+      c.left_ = p.get<int>();
+    else if (k == "top")
+      c.top_ = p.get<int>();
+    else if (k == "width")
+      c.width_ = p.get<int>();
+    else if (k == "height")
+      c.height_ = p.get<int>();
+    else if (k == "visible")
+      c.visible_ = p.get<bool>();
+    else if (k == "enabled")
+      c.enabled_ = p.get<bool>();
+    else if (k == "caption")
+      c.caption_ = p.get<std::string>();
+    else if (k == "text")
+      c.text_ = p.get<std::string>();
+    else if (k == "maxLength")
+      c.maxLength_ = p.get<int>();
+    else if (k == "default")
+      c.isDefault_ = p.get<bool>();
+    else if (k == "picture")
+      a.picture = p.get<std::string>();
+    else if (k == "font")
+      a.font = parseFont(p, where);
+    else if (k == "foreColor")
+      a.foreColor = parseColor(p, where);
+    else if (k == "backColor")
+      a.backColor = parseColor(p, where);
+    else if (k == "fillColor")
+      a.fillColor = parseColor(p, where);
+    else if (k == "borderColor")
+      a.borderColor = parseColor(p, where);
+    else if (k == "borderWidth")
+      a.borderWidth = p.get<int>();
+    else if (k == "opaque")
+      a.opaque = p.get<bool>();
+    else if (k == "border")
+      a.border = p.get<bool>();
+    else if (k == "alignment")
+      a.alignment = parseAlignment(p.get<std::string>(), where);
+    else if (k == "cursor")
+      a.cursor = parseCursor(p, where);
+    else if (k == "shape")
+      a.shape = parseShape(p.get<std::string>(), where);
+    else if (k == "x1")
+      a.x1 = p.get<int>();
+    else if (k == "y1")
+      a.y1 = p.get<int>();
+    else if (k == "x2")
+      a.x2 = p.get<int>();
+    else if (k == "y2")
+      a.y2 = p.get<int>();
+    else if (k == "children")
+      for (auto& child : p) c.children_.push_back(&control(child, &c));
   }
 
   // A line's box spans its two ends, so it clips and stacks like any control.

@@ -28,7 +28,9 @@ class Random {
   void reseedFromClock() { reseed(clock_ ? clock_() : 0); }
   void setClock(std::function<std::uint64_t()> clock) { clock_ = std::move(clock); }
 
-  void script(const std::vector<int>& results) { scripted_.insert(scripted_.end(), results.begin(), results.end()); }
+  void script(const std::vector<int>& results) {
+    scripted_.insert(scripted_.end(), results.begin(), results.end());
+  }
   std::size_t pendingScripted() const { return scripted_.size(); }
 
  private:

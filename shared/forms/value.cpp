@@ -12,7 +12,8 @@ std::string formatNumber(double number) {
     auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(number)).ptr;
     return std::string(buffer, end);
   }
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15).ptr;
+  auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15).ptr;
   return std::string(buffer, end);
 }
 

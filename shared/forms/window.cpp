@@ -15,7 +15,9 @@ T* lookUp(const std::map<std::string, T*>& names, const std::string& name) {
   return it == names.end() ? nullptr : it->second;
 }
 
-bool catchesClicks(const Control& c) { return c.kind() != Kind::Shape && c.kind() != Kind::Line; }
+bool catchesClicks(const Control& c) {
+  return c.kind() != Kind::Shape && c.kind() != Kind::Line;
+}
 
 bool contains(const Control& c, int x, int y) {
   return x >= c.left() && y >= c.top() && x < c.left() + c.width() && y < c.top() + c.height();
@@ -39,7 +41,9 @@ const Control* hit(const std::vector<Control*>& siblings, int x, int y) {
 }
 }  // namespace
 
-Window::Window() { random_.setClock([this] { return static_cast<std::uint64_t>(now_); }); }
+Window::Window() {
+  random_.setClock([this] { return static_cast<std::uint64_t>(now_); });
+}
 
 Control* Window::findControl(const std::string& name, std::optional<int> index) {
   return lookUp(controlNames_, key(name, index));
@@ -47,7 +51,9 @@ Control* Window::findControl(const std::string& name, std::optional<int> index) 
 MenuItem* Window::findMenu(const std::string& name, std::optional<int> index) {
   return lookUp(menuNames_, key(name, index));
 }
-Timer* Window::findTimer(const std::string& name) { return lookUp(timerNames_, name); }
+Timer* Window::findTimer(const std::string& name) {
+  return lookUp(timerNames_, name);
+}
 
 Control& Window::control(const std::string& name, std::optional<int> index) {
   if (Control* c = findControl(name, index)) return *c;
@@ -77,13 +83,17 @@ void Window::beep() {
   if (beepSink) beepSink();
 }
 
-void Window::end() { ended_ = true; }
+void Window::end() {
+  ended_ = true;
+}
 
 void Window::run(const std::function<void()>& handler) {
   if (handler && !ended_) handler();
 }
 
-void Window::load() { run(onLoad); }
+void Window::load() {
+  run(onLoad);
+}
 
 void Window::click(Control& control) {
   if (control.shows() && control.enabledWithContainers()) run(control.onClick);
@@ -110,7 +120,8 @@ void Window::keyDown(int code) {
       defaultButton_->enabledWithContainers()) {
     run(defaultButton_->onClick);
   } else if (keyReceiver_) {
-    if (keyReceiver_->enabled() && keyReceiver_->onKeyDown) run([&] { keyReceiver_->onKeyDown(code); });
+    if (keyReceiver_->enabled() && keyReceiver_->onKeyDown)
+      run([&] { keyReceiver_->onKeyDown(code); });
   } else if (onKeyDown) {
     run([&] { onKeyDown(code); });
   }

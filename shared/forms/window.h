@@ -27,7 +27,7 @@ constexpr int kMenuBarTwips = 285;
 
 struct FormLook {
   std::string name;
-  int width = 0;   // stored client size, twips
+  int width = 0;  // stored client size, twips
   int height = 0;
   std::optional<int> left;  // stored place of the client area on the screen
   std::optional<int> top;

@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
   }
   int passed = 0, failed = 0;
   for (int i = 1; i < argc; ++i) {
-    if (scenario::runFile(argv[i], games, std::cout).passed) ++passed;
-    else ++failed;
+    if (scenario::runFile(argv[i], games, std::cout).passed)
+      ++passed;
+    else
+      ++failed;
   }
   std::cout << passed << " passed, " << failed << " failed\n";
   return failed == 0 ? 0 : 1;

@@ -1,6 +1,8 @@
 // window-measure PROGRAM|--empty [SECONDS]: opens a game's real window (or an empty Qt window
 // of the same size) on the current display and reports the time from process start to the
 // first paint, then the CPU time, wakeups and peak memory while the window stands idle.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -8,8 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "scenario/games.h"
 #include "view/form_view.h"
@@ -80,10 +80,10 @@ int main(int argc, char** argv) {
   QTimer::singleShot(1000, [&] { before = usage(); });
   QTimer::singleShot(static_cast<int>(1000 + seconds * 1000), [&] {
     const Usage after = usage();
-    std::cout << argv[1] << ": first paint " << static_cast<int>(paint.at * 1000) << " ms after start; idle "
-              << 100 * (after.cpu - before.cpu) / seconds << " % of a core, "
-              << (after.switches - before.switches) / seconds << " wakeups/s; peak RSS "
-              << after.peakKb / 1024 << " MB\n";
+    std::cout << argv[1] << ": first paint " << static_cast<int>(paint.at * 1000)
+              << " ms after start; idle " << 100 * (after.cpu - before.cpu) / seconds
+              << " % of a core, " << (after.switches - before.switches) / seconds
+              << " wakeups/s; peak RSS " << after.peakKb / 1024 << " MB\n";
     app.quit();
   });
   return app.exec();

@@ -81,10 +81,14 @@ struct Expected {
 
   std::string show() const {
     switch (kind) {
-      case Number: return forms::formatNumber(number);
-      case Flag: return flag ? "true" : "false";
-      case Text: return "\"" + text + "\"";
-      case Empty: return "empty";
+      case Number:
+        return forms::formatNumber(number);
+      case Flag:
+        return flag ? "true" : "false";
+      case Text:
+        return "\"" + text + "\"";
+      case Empty:
+        return "empty";
     }
     return {};
   }
@@ -104,7 +108,8 @@ bool matches(const Expected& expected, const Actual& actual) {
     if (expected.kind == Expected::Flag) return expected.flag == *b;
     return expected.kind == Expected::Number && expected.number == (*b ? -1 : 0);
   }
-  if (auto* n = std::get_if<long>(&actual)) return expected.kind == Expected::Number && expected.number == *n;
+  if (auto* n = std::get_if<long>(&actual))
+    return expected.kind == Expected::Number && expected.number == *n;
   const std::string& text = std::get<std::string>(actual);
   if (expected.kind == Expected::Text) return expected.text == text;
   if (expected.kind == Expected::Number) {
@@ -125,7 +130,8 @@ class Run {
     forms::Window& w = session_->window();
     if (command == "draws") {
       std::vector<int> results;
-      for (std::size_t i = 1; i < words.size(); ++i) results.push_back(static_cast<int>(wholeNumber(words[i])));
+      for (std::size_t i = 1; i < words.size(); ++i)
+        results.push_back(static_cast<int>(wholeNumber(words[i])));
       if (results.empty()) throw Failure("draws needs at least one result");
       w.random().script(results);
     } else if (command == "advance") {
@@ -223,10 +229,17 @@ class Run {
 
   static void set(forms::Value& value, const Expected& v) {
     switch (v.kind) {
-      case Expected::Number: value = v.number; break;
-      case Expected::Text: value = v.text; break;
-      case Expected::Empty: value.clear(); break;
-      case Expected::Flag: throw Failure("game-state flags are 0 or 1");
+      case Expected::Number:
+        value = v.number;
+        break;
+      case Expected::Text:
+        value = v.text;
+        break;
+      case Expected::Empty:
+        value.clear();
+        break;
+      case Expected::Flag:
+        throw Failure("game-state flags are 0 or 1");
     }
   }
 
@@ -240,12 +253,22 @@ class Run {
       const Expected expected = Expected::from(words[3]);
       bool ok = false;
       switch (expected.kind) {
-        case Expected::Empty: ok = value.isEmpty(); break;
-        case Expected::Text: ok = !value.isEmpty() && value.text() == expected.text; break;
-        case Expected::Number: ok = !value.isEmpty() && value.number() == expected.number; break;
-        case Expected::Flag: throw Failure("game-state flags are 0 or 1");
+        case Expected::Empty:
+          ok = value.isEmpty();
+          break;
+        case Expected::Text:
+          ok = !value.isEmpty() && value.text() == expected.text;
+          break;
+        case Expected::Number:
+          ok = !value.isEmpty() && value.number() == expected.number;
+          break;
+        case Expected::Flag:
+          throw Failure("game-state flags are 0 or 1");
       }
-      if (!ok) fail(expected, value.isEmpty() ? "empty" : value.isText() ? "\"" + value.text() + "\"" : value.text());
+      if (!ok)
+        fail(expected, value.isEmpty()  ? "empty"
+                       : value.isText() ? "\"" + value.text() + "\""
+                                        : value.text());
       return;
     }
     arity(words, 3);
@@ -269,7 +292,9 @@ class Run {
 
   Actual property(const std::string& name, const std::string& property) {
     forms::Window& w = session_->window();
-    auto unknown = [&]() -> Failure { return Failure("unknown property " + name + "." + property); };
+    auto unknown = [&]() -> Failure {
+      return Failure("unknown property " + name + "." + property);
+    };
     if (name == "Form") {
       if (property == "Caption") return w.caption();
       throw unknown();

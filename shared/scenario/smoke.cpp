@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
                        view::toPixels(session.window().clientHeight()));
   bool ok = true;
   if (window.clientSize() != expected) {
-    std::cerr << "client area " << window.clientSize().width() << "x" << window.clientSize().height()
-              << ", stored " << expected.width() << "x" << expected.height() << "\n";
+    std::cerr << "client area " << window.clientSize().width() << "x"
+              << window.clientSize().height() << ", stored " << expected.width() << "x"
+              << expected.height() << "\n";
     ok = false;
   }
   std::set<QRgb> colours;

@@ -30,8 +30,9 @@ TEST(Layouts, WrongTypeNamesTheControlAndProperty) {
 }
 
 TEST(Layouts, DuplicateNamesAreRefused) {
-  EXPECT_EQ(errorOf(R"({"controls": [{"name": "A", "kind": "Label"}, {"name": "A", "kind": "Image"}]})"),
-            "A: the name is used twice");
+  EXPECT_EQ(
+      errorOf(R"({"controls": [{"name": "A", "kind": "Label"}, {"name": "A", "kind": "Image"}]})"),
+      "A: the name is used twice");
 }
 
 TEST(Layouts, BindingAMissingNameNamesIt) {

@@ -60,7 +60,8 @@ FormView::FormView(forms::Session& session, Clock clock)
   for (auto& c : window_.allControls()) c->changed = true;
   window_.beepSink = [this] { beeper_.beep(); };
   if (clock_ == Clock::Live) {
-    window_.random().setClock([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
+    window_.random().setClock(
+        [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
     realTime_.start();
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
@@ -73,7 +74,9 @@ FormView::FormView(forms::Session& session, Clock clock)
   armWake();
 }
 
-QSize FormView::clientSize() const { return client_->size(); }
+QSize FormView::clientSize() const {
+  return client_->size();
+}
 
 void FormView::build(const std::vector<forms::Control*>& controls, QWidget* parent,
                      ContainerWidget* container) {
@@ -88,7 +91,9 @@ void FormView::build(const std::vector<forms::Control*>& controls, QWidget* pare
         widget = inner;
         break;
       }
-      case forms::Kind::CommandButton: widget = new ButtonWidget(*c, parent); break;
+      case forms::Kind::CommandButton:
+        widget = new ButtonWidget(*c, parent);
+        break;
       case forms::Kind::TextBox: {
         auto* box = new TextBoxWidget(*c, parent);
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
@@ -99,7 +104,9 @@ void FormView::build(const std::vector<forms::Control*>& controls, QWidget* pare
         widget = box;
         break;
       }
-      default: container->addWindowless(c); painters_[c] = container;
+      default:
+        container->addWindowless(c);
+        painters_[c] = container;
     }
     if (widget) {
       widget->setFocusPolicy(c->kind() == forms::Kind::TextBox ? Qt::ClickFocus : Qt::NoFocus);
@@ -150,7 +157,9 @@ void FormView::catchUp() {
   if (clock_ == Clock::Live) window_.runUntil(realTime_.elapsed());
 }
 
-void FormView::afterInput() { afterTicks(true); }
+void FormView::afterInput() {
+  afterTicks(true);
+}
 
 void FormView::afterTicks(bool input) {
   catchUp();
@@ -236,7 +245,8 @@ void FormView::layOut() {
   const forms::FormLook& look = window_.look();
   menuBar_->setVisible(bar);
   menuBar_->setGeometry(0, 0, toPixels(look.width), kMenuBarPixels);
-  client_->setGeometry(0, bar ? kMenuBarPixels : 0, toPixels(look.width), toPixels(window_.clientHeight()));
+  client_->setGeometry(0, bar ? kMenuBarPixels : 0, toPixels(look.width),
+                       toPixels(window_.clientHeight()));
 }
 
 forms::Control* FormView::controlAt(QPoint pixel) const {
@@ -247,10 +257,17 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: mousePress(static_cast<QMouseEvent*>(event)); return true;
-      case QEvent::MouseButtonRelease: mouseRelease(static_cast<QMouseEvent*>(event)); return true;
-      case QEvent::MouseMove: mouseMove(static_cast<QMouseEvent*>(event)); return false;
-      default: break;
+      case QEvent::MouseButtonDblClick:
+        mousePress(static_cast<QMouseEvent*>(event));
+        return true;
+      case QEvent::MouseButtonRelease:
+        mouseRelease(static_cast<QMouseEvent*>(event));
+        return true;
+      case QEvent::MouseMove:
+        mouseMove(static_cast<QMouseEvent*>(event));
+        return false;
+      default:
+        break;
     }
   }
   return QWidget::eventFilter(watched, event);

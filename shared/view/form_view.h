@@ -38,7 +38,8 @@ class FormView : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void build(const std::vector<forms::Control*>& controls, QWidget* parent, ContainerWidget* container);
+  void build(const std::vector<forms::Control*>& controls, QWidget* parent,
+             ContainerWidget* container);
   void buildMenus();
   void addMenuItems(QMenu* menu, const forms::MenuItem& item);
   void catchUp();

@@ -6,18 +6,25 @@
 
 namespace view {
 
-QColor buttonFace() { return QColor(240, 240, 240); }
+QColor buttonFace() {
+  return QColor(240, 240, 240);
+}
 
 QColor toQColor(const forms::Color& color, QColor fallback) {
   if (!color) return fallback;
   const std::uint32_t v = *color;
   if (v & 0x80000000u) {
     switch (v & 0xff) {
-      case 0x05: return Qt::white;         // window background
-      case 0x0f: return buttonFace();      // button face
-      case 0x10: return QColor(160, 160, 160);  // button shadow
-      case 0x14: return Qt::white;         // button highlight
-      default: return Qt::black;           // the text colours
+      case 0x05:
+        return Qt::white;  // window background
+      case 0x0f:
+        return buttonFace();  // button face
+      case 0x10:
+        return QColor(160, 160, 160);  // button shadow
+      case 0x14:
+        return Qt::white;  // button highlight
+      default:
+        return Qt::black;  // the text colours
     }
   }
   return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
@@ -43,6 +50,8 @@ QFont toQFont(const forms::Font& font) {
   return q;
 }
 
-QString toQString(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
+QString toQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), text.size());
+}
 
 }  // namespace view

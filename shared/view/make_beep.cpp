@@ -1,7 +1,7 @@
 // Writes the beep: a short two-tone chime with soft edges and a pause after it, so that
 // beeps played back to back are heard apart.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <vector>

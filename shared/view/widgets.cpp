@@ -16,9 +16,12 @@ QRect pixelRect(const forms::Control& c, QPoint origin) {
 
 int textAlignment(forms::Alignment a) {
   switch (a) {
-    case forms::Alignment::Center: return Qt::AlignHCenter;
-    case forms::Alignment::Right: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
+    case forms::Alignment::Center:
+      return Qt::AlignHCenter;
+    case forms::Alignment::Right:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
   }
 }
 
@@ -42,21 +45,30 @@ void paintShape(QPainter& p, const forms::Control& c, QRect r) {
   const forms::Appearance& a = c.appearance();
   QPen pen(toQColor(a.borderColor, Qt::black), std::max(1, a.borderWidth));
   p.setPen(a.borderWidth > 0 ? pen : Qt::NoPen);
-  if (a.fillColor) p.setBrush(toQColor(a.fillColor, Qt::black));
-  else if (a.opaque) p.setBrush(toQColor(a.backColor, Qt::white));
-  else p.setBrush(Qt::NoBrush);
+  if (a.fillColor)
+    p.setBrush(toQColor(a.fillColor, Qt::black));
+  else if (a.opaque)
+    p.setBrush(toQColor(a.backColor, Qt::white));
+  else
+    p.setBrush(Qt::NoBrush);
   QRect box = r.adjusted(0, 0, -1, -1);
   using forms::ShapeKind;
-  if (a.shape == ShapeKind::Square || a.shape == ShapeKind::Circle || a.shape == ShapeKind::RoundedSquare) {
+  if (a.shape == ShapeKind::Square || a.shape == ShapeKind::Circle ||
+      a.shape == ShapeKind::RoundedSquare) {
     const int side = std::min(box.width(), box.height());
     box = QRect(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
   }
   switch (a.shape) {
     case ShapeKind::Oval:
-    case ShapeKind::Circle: p.drawEllipse(box); break;
+    case ShapeKind::Circle:
+      p.drawEllipse(box);
+      break;
     case ShapeKind::RoundedRectangle:
-    case ShapeKind::RoundedSquare: p.drawRoundedRect(box, 20, 20, Qt::RelativeSize); break;
-    default: p.drawRect(box);
+    case ShapeKind::RoundedSquare:
+      p.drawRoundedRect(box, 20, 20, Qt::RelativeSize);
+      break;
+    default:
+      p.drawRect(box);
   }
 }
 }  // namespace
@@ -78,7 +90,8 @@ void ContainerWidget::paintBackground(QPainter& p) {
   const forms::Appearance& a = control_->appearance();
   p.fillRect(rect(), toQColor(a.backColor, buttonFace()));
   const int inset = toPixels(control_->innerOffset());
-  if (!a.picture.empty()) p.drawPixmap(inset, inset, pictures_.picture(a.picture, devicePixelRatioF()));
+  if (!a.picture.empty())
+    p.drawPixmap(inset, inset, pictures_.picture(a.picture, devicePixelRatioF()));
   if (control_->kind() == forms::Kind::PictureBox && a.border) paintSunkenBorder(p, rect());
   if (control_->kind() == forms::Kind::Frame) {
     QFont font = toQFont(a.font);
@@ -92,7 +105,8 @@ void ContainerWidget::paintBackground(QPainter& p) {
     }
     const QString caption = toQString(control_->caption());
     if (!caption.isEmpty()) {
-      QRect text = p.boundingRect(QRect(6, 0, width() - 12, half * 2), Qt::AlignLeft | Qt::TextShowMnemonic, caption);
+      QRect text = p.boundingRect(QRect(6, 0, width() - 12, half * 2),
+                                  Qt::AlignLeft | Qt::TextShowMnemonic, caption);
       p.fillRect(text.adjusted(-2, 0, 2, 0), toQColor(a.backColor, buttonFace()));
       p.setPen(control_->enabled() ? toQColor(a.foreColor, Qt::black) : QColor(160, 160, 160));
       p.drawText(text, Qt::AlignLeft | Qt::TextShowMnemonic, caption);
@@ -105,7 +119,8 @@ void ContainerWidget::paintChild(QPainter& p, const forms::Control& c, QPoint or
   const forms::Appearance& a = c.appearance();
   switch (c.kind()) {
     case forms::Kind::Image:
-      if (!a.picture.empty()) p.drawPixmap(r.topLeft(), pictures_.picture(a.picture, devicePixelRatioF()));
+      if (!a.picture.empty())
+        p.drawPixmap(r.topLeft(), pictures_.picture(a.picture, devicePixelRatioF()));
       break;
     case forms::Kind::Label: {
       if (a.opaque) p.fillRect(r, toQColor(a.backColor, buttonFace()));
@@ -119,17 +134,21 @@ void ContainerWidget::paintChild(QPainter& p, const forms::Control& c, QPoint or
       p.setPen(c.enabled() ? toQColor(a.foreColor, Qt::black) : QColor(160, 160, 160));
       p.save();
       p.setClipRect(r);
-      p.drawText(inner, textAlignment(a.alignment) | Qt::AlignTop | Qt::TextWordWrap, toQString(c.caption()));
+      p.drawText(inner, textAlignment(a.alignment) | Qt::AlignTop | Qt::TextWordWrap,
+                 toQString(c.caption()));
       p.restore();
       break;
     }
-    case forms::Kind::Shape: paintShape(p, c, r); break;
+    case forms::Kind::Shape:
+      paintShape(p, c, r);
+      break;
     case forms::Kind::Line:
       p.setPen(QPen(toQColor(a.borderColor, Qt::black), std::max(1, a.borderWidth)));
-      p.drawLine(origin.x() + toPixels(a.x1), origin.y() + toPixels(a.y1), origin.x() + toPixels(a.x2),
-                 origin.y() + toPixels(a.y2));
+      p.drawLine(origin.x() + toPixels(a.x1), origin.y() + toPixels(a.y1),
+                 origin.x() + toPixels(a.x2), origin.y() + toPixels(a.y2));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
