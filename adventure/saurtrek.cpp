@@ -267,15 +267,21 @@ Saurtrek::Saurtrek(forms::Window& w)
       heroes{{{LozoiSelect, LozoiP, IsLozoi, 26, 50, 13, 11},
               {NikolaSelect, NikolaP, IsNikola, 22, 50, 13, 10},
               {QleniSelect, QleniP, IsQleni, 24, 50, 11, 13},
-              {WallySelect, WallyP, IsWally, 21, 500, 11, 11}}} {
+              {WallySelect, WallyP, IsWally, 21, 500, 11, 11}}},
+      foes{{{Compy, {5, 6}, {4, 5}, CompyKills},
+            {Raptor, {13, 14, 15}, {11, 12, 13}, RaptorKills},
+            {Stegosaurus, {15, 16}, {}, StegosaurKills},
+            {Tyrannosaurus, {19, 20, 20}, {17, 18, 18}, TyrannosaurKills}}} {
   bindStartup();
   bindClock();
+  bindLandscape();
+  bindEncounters();
+  bindCombat();
+  bindInventory();
 }
 
 const forms::GameDefinition& definition() {
-  static const forms::GameDefinition game{
-      "Saurtrek", layoutText, "adventure",
-      [](forms::Window& w) { return std::make_unique<Saurtrek>(w); }};
+  static const auto game = forms::defineGame<Saurtrek>("Saurtrek", layoutText, "adventure");
   return game;
 }
 

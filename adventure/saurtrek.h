@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "forms/game.h"
 
@@ -28,6 +30,15 @@ class Saurtrek : public forms::Game {
     int cash;
     int offensiveSkill;
     int defensiveSkill;
+  };
+
+  // A dinosaur that can be fought: its picture, the stakes its stake draw picks from (none
+  // for a flight where it cannot be fled from) and its kill counter.
+  struct Foe {
+    forms::Control& picture;
+    std::vector<int> attackStakes;
+    std::vector<int> fleeStakes;
+    forms::Value& kills;
   };
 
   // The terms every area shares: one game minute, the two message lines, the full reset.
@@ -58,6 +69,46 @@ class Saurtrek : public forms::Game {
   void twelveOClockSwitch();
   void hourAdvance();
   void showWatch();
+
+  // Landscape movement and scenery.
+  void bindLandscape();
+  void Down_Click();
+  void Right_Click();
+  void Leftt_Click();
+  void Up_Click();
+  void CompassTimer_Timer();
+  void HomeSpellUse_Click();
+  void clearSquare();
+  void stepAway(forms::Value& axis, const std::string& message);
+  void stepBack(forms::Value& axis, const std::string& message, const std::string& townMessage);
+  void enterSquare();
+  void sceneryDraw();
+
+  // The encounter resolver.
+  void bindEncounters();
+  void Others_Timer();
+  void prepareSquare();
+  bool showFixedPlace();
+  bool lastDrawIsOne(std::initializer_list<int> ranges);
+  void showPerson(forms::Control& picture);
+  void showAttacked(const std::string& message);
+  void qleniTheft();
+
+  // Combat and death.
+  void bindCombat();
+  void Attack_Click();
+  void Flee_Click();
+  void EscapeSmokeUse_Click();
+  void Bottle_Click();
+  void DinosaurTimer_Timer();
+  void DeathWatch_Timer();
+  void endEncounter();
+  void drawStake(const std::vector<int>& stakes);
+  std::string takeLoss();
+
+  // Inventory.
+  void bindInventory();
+  void InventoryHelper_Timer();
 
   forms::Window& window;
 
@@ -333,6 +384,7 @@ class Saurtrek : public forms::Game {
   forms::Value& StartScreenStep;
 
   std::array<Hero, 4> heroes;
+  std::array<Foe, 4> foes;  // in the order a battle looks for them
 };
 
 }  // namespace adventure
