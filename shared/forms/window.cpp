@@ -19,6 +19,16 @@ bool catchesClicks(const Control& c) {
   return c.kind() != Kind::Shape && c.kind() != Kind::Line;
 }
 
+// The maximum length counts characters, not the bytes of their UTF-8 encoding.
+std::string firstCharacters(const std::string& text, int count) {
+  std::size_t end = 0;
+  for (int taken = 0; end < text.size() && taken < count; ++taken) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return text.substr(0, end);
+}
+
 bool contains(const Control& c, int x, int y) {
   return x >= c.left() && y >= c.top() && x < c.left() + c.width() && y < c.top() + c.height();
 }
@@ -138,8 +148,7 @@ void Window::keyUp(int code) {
 void Window::type(Control& textBox, const std::string& text) {
   if (textBox.kind() != Kind::TextBox || !textBox.shows() || !textBox.enabledWithContainers())
     return;
-  const int max = textBox.maxLength();
-  textBox.setText(max > 0 && static_cast<int>(text.size()) > max ? text.substr(0, max) : text);
+  textBox.setText(textBox.maxLength() > 0 ? firstCharacters(text, textBox.maxLength()) : text);
 }
 
 long Window::nextDue() const {

@@ -165,6 +165,8 @@ TEST(TextBoxes, TypingIsCutToTheMaximumAndRefusedWhenDisabled) {
   w->type(w->control("Show"), "99");
   EXPECT_EQ(w->control("Name").text(), "Barth");
   EXPECT_EQ(w->control("Show").text(), "12");
+  w->type(w->control("Name"), "Zoë Müller");
+  EXPECT_EQ(w->control("Name").text(), "Zoë M");
 }
 
 }  // namespace
