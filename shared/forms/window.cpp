@@ -34,14 +34,14 @@ bool contains(const Control& c, int x, int y) {
 }
 
 // Topmost first: windowed kinds over windowless ones, earlier listed on top within each.
-const Control* hit(const std::vector<Control*>& siblings, int x, int y) {
+Control* hit(const std::vector<Control*>& siblings, int x, int y) {
   for (bool windowed : {true, false}) {
-    for (const Control* c : siblings) {
+    for (Control* c : siblings) {
       if (isWindowed(c->kind()) != windowed || !c->visible() || !catchesClicks(*c)) continue;
       if (!contains(*c, x, y)) continue;
       if (c->isContainer()) {
         const int inset = c->innerOffset();
-        if (const Control* inner = hit(c->children(), x - c->left() - inset, y - c->top() - inset))
+        if (Control* inner = hit(c->children(), x - c->left() - inset, y - c->top() - inset))
           return inner;
       }
       return c;
@@ -114,7 +114,7 @@ void Window::click(MenuItem& item) {
 }
 
 Control* Window::controlAt(int x, int y) const {
-  return const_cast<Control*>(hit(topControls_, x, y));
+  return hit(topControls_, x, y);
 }
 
 void Window::clickAt(int x, int y) {

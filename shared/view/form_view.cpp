@@ -81,7 +81,7 @@ QSize FormView::clientSize() const {
 void FormView::build(const std::vector<forms::Control*>& controls, QWidget* parent,
                      ContainerWidget* container) {
   std::vector<QWidget*> windowed;
-  for (const forms::Control* c : controls) {
+  for (forms::Control* c : controls) {
     QWidget* widget = nullptr;
     switch (c->kind()) {
       case forms::Kind::PictureBox:
@@ -96,9 +96,9 @@ void FormView::build(const std::vector<forms::Control*>& controls, QWidget* pare
         break;
       case forms::Kind::TextBox: {
         auto* box = new TextBoxWidget(*c, parent);
-        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+        connect(box, &QLineEdit::textEdited, this, [this, c](const QString& text) {
           catchUp();
-          window_.type(const_cast<forms::Control&>(box->control()), text.toStdString());
+          window_.type(*c, text.toStdString());
           afterInput();
         });
         widget = box;
@@ -123,17 +123,17 @@ void FormView::buildMenus() {
     QMenu* menu = menuBar_->addMenu(toQString(top->caption()));
     submenus_[top.get()] = menu;
     actions_[top.get()] = menu->menuAction();
-    const forms::MenuItem* item = top.get();
+    forms::MenuItem* item = top.get();
     connect(menu, &QMenu::aboutToShow, this, [this, item] {
       catchUp();
-      window_.click(const_cast<forms::MenuItem&>(*item));
+      window_.click(*item);
       afterInput();
     });
     for (auto& sub : top->items()) addMenuItems(menu, *sub);
   }
 }
 
-void FormView::addMenuItems(QMenu* menu, const forms::MenuItem& item) {
+void FormView::addMenuItems(QMenu* menu, forms::MenuItem& item) {
   QAction* action;
   if (!item.items().empty()) {
     QMenu* sub = menu->addMenu(toQString(item.caption()));
@@ -146,7 +146,7 @@ void FormView::addMenuItems(QMenu* menu, const forms::MenuItem& item) {
     action = menu->addAction(toQString(item.caption()));
     connect(action, &QAction::triggered, this, [this, &item] {
       catchUp();
-      window_.click(const_cast<forms::MenuItem&>(item));
+      window_.click(item);
       afterInput();
     });
   }

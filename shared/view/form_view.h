@@ -41,7 +41,7 @@ class FormView : public QWidget {
   void build(const std::vector<forms::Control*>& controls, QWidget* parent,
              ContainerWidget* container);
   void buildMenus();
-  void addMenuItems(QMenu* menu, const forms::MenuItem& item);
+  void addMenuItems(QMenu* menu, forms::MenuItem& item);
   void catchUp();
   void afterInput();
   void afterTicks(bool input);

@@ -19,7 +19,6 @@ class ContainerWidget : public QWidget {
   ContainerWidget(const forms::Window& window, const forms::Control* control, Pictures& pictures,
                   QWidget* parent);
   void addWindowless(const forms::Control* control) { windowless_.push_back(control); }
-  const forms::Control* control() const { return control_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -51,7 +50,6 @@ class ButtonWidget : public QWidget {
 class TextBoxWidget : public QLineEdit {
  public:
   TextBoxWidget(const forms::Control& control, QWidget* parent);
-  const forms::Control& control() const { return control_; }
 
  private:
   const forms::Control& control_;
