@@ -278,6 +278,14 @@ Saurtrek::Saurtrek(forms::Window& w)
   bindEncounters();
   bindCombat();
   bindInventory();
+  bindEating();
+  bindInformation();
+  bindRobbery();
+  bindHermit();
+  bindOutdoorTalk();
+  bindTown();
+  bindShops();
+  bindTownTalk();
 }
 
 const forms::GameDefinition& definition() {

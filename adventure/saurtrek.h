@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/game.h"
@@ -106,9 +107,146 @@ class Saurtrek : public forms::Game {
   void drawStake(const std::vector<int>& stakes);
   std::string takeLoss();
 
-  // Inventory.
+  // Town and buildings (town.cpp): a click region enters its building, the building's Leave
+  // button goes back to the town; three buildings keep opening hours.
+  void bindTown();
+  void Tavern_Click();
+  void TownHall_Click();
+  void GeneralStore_Click();
+  void Hospital_Click();
+  void Apartments_Click();
+  void MagicShop_Click();
+  void LeaveTavern_Click();
+  void LeaveTownHall_Click();
+  void LeaveGeneralStore_Click();
+  void LeaveHospital_Click();
+  void LeaveApartment_Click();
+  void LeaveMagicShop_Click();
+  bool refusedEntry(int openingHour, int lastOpenHour, const std::string& closedMessage);
+  void enterBuilding(forms::Control& scene);
+  void leaveBuilding(forms::Control& scene);
+
+  // Shops and services (shops.cpp): one click a purchase, the price in the caption.
+  void bindShops();
+  void bartender_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command9_Click();
+  void Command10_Click();
+  void Command11_Click();
+  void Command12_Click();
+  void Command13_Click();
+  void Command14_Click();
+  void Command38_Click();
+  void Command39_Click();
+  void Command42_Click();
+  void Command23_Click();
+  void Command24_Click();
+  void Command25_Click();
+  void Command26_Click();
+  void Command27_Click();
+  void Doctor_Click();
+  void Command29_Click();
+  void CompleteHealing_Click();
+  void Command7_Click();
+  void Command8_Click();
+  void serveAtTavern(int price, const std::string& wallyMessage, const std::string& message,
+                     forms::Value& need, int amount);
+  bool storeSale(int price, const std::string& qleniRefusal);
+  void lozoiGift(forms::Value& count, forms::MenuItem& item, const std::string& words,
+                 const std::string& message);
+  bool magicSale(int price);
+  void learnSpell(int price, forms::MenuItem& spell, const std::string& words);
+  void quoteHealing();
+  void fightingLesson(forms::Value& lesson, const std::string& words);
+
+  // Town conversations (townsfolk.cpp): the mayor, the magic shopkeeper, the storekeeper and
+  // the tavern's patrons answer by the hero, the kills, the hour or a draw.
+  void bindTownTalk();
+  void mayor_Click();
+  void Command15_Click();
+  void Command16_Click();
+  void Command17_Click();
+  void Command18_Click();
+  void Command19_Click();
+  void Command20_Click();
+  void shopkeeper_Click();
+  void Command21_Click();
+  void Command22_Click();
+  void storekeeper_Click();
+  void Tavernppl1_Click();
+  void tavernppl2_Click();
+  void tavernppl3_Click();
+  void tavernppl4_Click();
+  void tavernppl5_Click();
+  // Lines in the order Lozoi, Nikola, Q'leni, Wally.
+  using HeroLines = std::array<std::string_view, 4>;
+  void sayByHero(forms::Control& label, const HeroLines& lines);
+  void askMayor(const HeroLines& answers);
+  void patronSays(std::size_t patron, const HeroLines& lines);
+
+  // Inventory (inventory.cpp): the poll keeps three menu entries in step with the stock; the
+  // items that only count cost no time; the flute and the pond are taken outdoors.
   void bindInventory();
   void InventoryHelper_Timer();
+  void HealthPotionUse_Click();
+  void WatchUse_Click();
+  void CompassUse_Click();
+  void SwordUse_Click();
+  void ShieldUse_Click();
+  void ClipperUse_Click();
+  void Flute_Click();
+  void FluteUse_Click();
+  void HealingPond_Click();
+
+  // Eating (eating.cpp): a bite or a drink costs a minute and raises the need.
+  void bindEating();
+  void Food_Click(forms::MenuItem& item, forms::Value& count, const std::string& text,
+                  const std::string& ending, forms::Value& need, int rise);
+  void Nothing2Use_Click();
+
+  // Spell texts and the Information menu (information.cpp): texts only, no time passes.
+  void bindInformation();
+  void SHISpellUse_Click();
+  void FightersVisionSpellUse_Click();
+  void InfoKills_Click();
+  void InfoOffensiveSkill_Click();
+  void InfoDefensiveSkill_Click();
+
+  // Robbery (robbery.cpp): Q'leni's Rob button tries the one robbable person shown.
+  void bindRobbery();
+  void Rob_Click();
+  void robbed(double loot);
+  void robberyFailed();
+
+  // The hermit and his hut (hermit.cpp): he comes out at 10 AM; his questions each cost a
+  // minute.
+  void bindHermit();
+  void VelkoraHut_Click();
+  void Velkora_Click();
+  void HermitQuestion_Click(const std::string& answer);
+  void Command37_Click();
+  void Command41_Click();
+
+  // Talk with the people and curiosities met outdoors (outdoor_talk.cpp): speech goes into
+  // HiddenCharactert; every talk costs a minute and a beep, looking at a curiosity nothing.
+  void bindOutdoorTalk();
+  void minuteAndBeep();
+  void speak(const std::string& text);
+  void Dude_Click();
+  void DudeQuestion_Click(const std::string& answer);
+  void Traveler1_Click();
+  void Traveler2_Click();
+  void InjuredEddie_Click();
+  void SellToEddie_Click();
+  void GiveToEddie_Click();
+  void handOverPotion(const std::string& message);
+  void NPCWally_Click();
+  void NPCQleni_Click();
+  void Minstrels_Click();
+  void Curiosity_Click(const std::string& text);
 
   forms::Window& window;
 
