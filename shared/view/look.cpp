@@ -35,7 +35,7 @@ QFont toQFont(const forms::Font& font) {
   static const std::map<std::string, QString> families{
       {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},
       {"Comic Sans MS", "Comic Neue"},      {"NuptialScript", "Z003"},
-      {"Myriad Roman", "URW Gothic"},       {"Enviro", "URW Gothic"},
+      {"Myriad Roman", "Liberation Sans"},  {"Enviro", "URW Gothic"},
       {"Small Fonts", "DejaVu Sans"},       {"Times New Roman", "Liberation Serif"},
       {"Courier New", "Liberation Mono"}};
   auto it = families.find(font.name);

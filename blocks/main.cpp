@@ -1,0 +1,6 @@
+#include "blocks/squaretrek.h"
+#include "view/run.h"
+
+int main(int argc, char** argv) {
+  return view::runGame(argc, argv, blocks::definition());
+}
