@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "forms/game.h"
+
+namespace trash {
+
+const forms::GameDefinition& definition();
+
+// Binsweep: rubbish falls in seven lanes and the player moves a trash can under them with the
+// arrow keys, carrying its load to the recycling bin for pay, against a clock of two-second
+// ticks. Binds its window on construction; the handlers then run on its events. The key
+// receiver Picture1 takes the keys; its Enabled flag is the input lock.
+class Binsweep : public forms::Game {
+ public:
+  explicit Binsweep(forms::Window& window);
+
+ private:
+  static constexpr int kLanes = 7;
+  static constexpr int kSpots = 8;  // spots 0 to 7 have cans; spot 8 is the trip
+  static constexpr int kParked = -620;
+
+  // One lane, 0 to 6 from the left: its piece, its two timers, the plain can of its spot and
+  // its two draws.
+  struct Lane {
+    forms::Control& piece;
+    forms::Timer& spawn;
+    forms::Timer& fall;
+    forms::Control& can;
+    forms::Value& draw;
+    forms::Value& speed;
+  };
+  Lane bindLane(int lane, const std::string& piece);
+
+  // The window, New Game, the two modes, the clock and the game end.
+  void Form_Load();
+  void NewGame_Click();
+  void EndCurrentGame_Click();
+  void Normal_Click();
+  void TimeTrial_Click();
+  void TimeTimer_Timer();
+  void TimeBombTimer_Timer();
+  void GameOver_Timer();
+  void endGame(const std::string& message);
+  void bindClock();
+
+  // The falling lanes and the catch.
+  void Fall_Timer(Lane& lane);
+  void WasteFall_Timer(Lane& lane);
+  void bindLanes();
+
+  // The can.
+  void Picture1_KeyDown(int code);
+  void CanMoveTimer_Timer();
+  void CanSpeedTimer_Timer();
+  void CanFilledPics_Timer();
+  void TrashLabelTimer_Timer();
+  void hideCans();
+  void bindCan();
+
+  // The recycling trip, the pay, the price and the total.
+  void RecycleTimer_Timer();
+  void pay();
+  void TrashValueTimer_Timer();
+  void TotalTrashTimer_Timer();
+  void hideTripFrames();
+  void bindRecycling();
+
+  // Exit and the help panel.
+  void Exit_Click();
+  void htp_Click(const char* page);
+  void Command1_Click();
+  void bindHelp();
+
+  forms::Window& window;
+
+  forms::Control& HelpFrame;
+  forms::Control& HelpLabel;
+  forms::Control& Command1;
+  forms::Control& Picture1;
+  forms::Control& TimeTrialLabel;
+  forms::Control& TimeLabel;
+  forms::Control& CashLabel;
+  forms::Control& QLabel;
+  forms::Control& TrashLabel;
+  forms::Control& TrashValueLabel;
+  forms::Control& CanUp1;
+  forms::Control& CanUp1F;
+  forms::Control& CanUp2;
+  forms::Control& CanUp2F;
+  forms::Control& CanUp3;
+  forms::Control& CanUp3F;
+  forms::Control& CanUp4;
+  forms::Control& CanUp5;
+  forms::Control& CanUp6;
+  std::array<forms::Control*, kSpots> Can;
+  std::array<forms::Control*, kSpots> FilledCan;
+
+  forms::Timer& GameOver;
+  forms::Timer& CanFilledPics;
+  forms::Timer& TotalTrashTimer;
+  forms::Timer& TimeBombTimer;
+  forms::Timer& TimeTimer;
+  forms::Timer& CanSpeedTimer;
+  forms::Timer& TrashLabelTimer;
+  forms::Timer& TrashValueTimer;
+  forms::Timer& CanMoveTimer;
+  forms::Timer& RecycleTimer;
+
+  forms::MenuItem& NewGame;
+  forms::MenuItem& EndCurrentGame;
+  forms::MenuItem& Exit;
+  forms::MenuItem& PlayModeInMenu;
+  forms::MenuItem& Normal;
+  forms::MenuItem& TimeTrial;
+  forms::MenuItem& htp1;
+  forms::MenuItem& htp2;
+  forms::MenuItem& htp3;
+
+  forms::Value& TimeLeft;
+  forms::Value& PlayMode;
+  forms::Value& MoveDelay;
+  forms::Value& CanSpot;
+  forms::Value& TrashInCan;
+  forms::Value& TrashValue;
+  forms::Value& Cents;
+  forms::Value& Dollars;
+  forms::Value& TotalRecycled;
+  forms::Value& Payout;
+  forms::Value& TripStep;
+
+  std::array<Lane, kLanes> lanes;
+};
+
+}  // namespace trash

@@ -1,0 +1,6 @@
+#include "trash/binsweep.h"
+#include "view/run.h"
+
+int main(int argc, char** argv) {
+  return view::runGame(argc, argv, trash::definition());
+}
