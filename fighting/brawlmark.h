@@ -1,0 +1,182 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "forms/game.h"
+
+namespace fighting {
+
+const forms::GameDefinition& definition();
+
+// Brawlmark: the player builds a fighter from ten skill points and fights computer opponents
+// of rising level, one turn at a time. Binds its window on construction; the handlers then
+// run on its events. A turn is a click on an action button followed by three one-shot
+// timers (the player's picture ends, the opponent moves, its picture ends); two 1 ms polls
+// copy the values into the window, find a win or a loss and turn points into super attacks.
+class Brawlmark : public forms::Game {
+ public:
+  explicit Brawlmark(forms::Window& window);
+
+  // A punch or a kick, by either side: how the hit roll's range and miss bound grow from the
+  // two abilities, and the damage of a hit (base plus a quarter point for each step drawn).
+  struct Blow {
+    int rangeExtra;
+    int missExtra;
+    int damageSides;
+    double damageBase;
+  };
+
+ private:
+  // Fighter creation, opponents and levels.
+  void bindCreation();
+  void Form_Load();
+  void newgame_Click();
+  void SkillButton_Click(forms::Value& ability, forms::Control& box, int step);
+  void Command3_Click();
+  void nextt_Click();
+  void Difficulty_Click(bool hard);
+  void Timer1_Timer();
+  void runReset();
+  void opponentDraw();
+  void greet();
+
+  // Fight rules and turn cycle.
+  void bindFight();
+  void Command6_Click();
+  void Command7_Click();
+  void Command8_Click();
+  void Command9_Click();
+  void supera_Click();
+  void attacks_Timer();
+  void badmove_Timer();
+  void oattacks_Timer();
+  void healthmeter_Timer();
+  void Timer2_Timer();
+  void playerAction(const std::function<void()>& ownSteps);
+  void playerBlow(const Blow& blow, forms::Control& miss, forms::Control& hit, int points);
+  void opponentBlow(const Blow& blow, forms::Control& miss, forms::Control& hit);
+  void opponentRest();
+  void showActionButtons(bool shown);
+  void convertSuperPoints();
+
+  // Title, menus, help panel and cheats.
+  void bindTitle();
+  void Timer3_Timer();
+  void exit_Click();
+  void HelpPage_Click(const char* text);
+  void Command11_Click();
+  void Cheat_Click(forms::MenuItem& item, forms::Value& ability, forms::Value& saved);
+
+  forms::Window& window;
+
+  forms::Control& Frame1;
+  forms::Control& Frame2;
+  forms::Control& Frame3;
+  forms::Control& Frame4;
+  forms::Control& Picture1;
+  forms::Control& Picture3;
+
+  forms::Control& Image1;
+  forms::Control& Image2;
+  forms::Control& namebox;
+  forms::Control& Text1;
+  forms::Control& Text2;
+  forms::Control& Command1;
+  forms::Control& Command2;
+  forms::Control& Command3;
+  forms::Control& Command4;
+  forms::Control& Command5;
+  forms::Control& skillpointslabel;
+
+  forms::Control& supera;
+  forms::Control& nextt;
+  forms::Control& ohealthbox;
+  forms::Control& healthbox;
+  forms::Control& Command9;
+  forms::Control& Command8;
+  forms::Control& Command7;
+  forms::Control& Command6;
+  forms::Control& Label15;
+  forms::Control& ending;
+  forms::Control& cheaton;
+  forms::Control& superattack;
+  forms::Control& win;
+  forms::Control& lose;
+  forms::Control& badinsult;
+  forms::Control& badrest;
+  forms::Control& badkickmiss;
+  forms::Control& badkickhit;
+  forms::Control& yourest;
+  forms::Control& youinsult;
+  forms::Control& youkickmiss;
+  forms::Control& youkickhit;
+  forms::Control& badpunchhit;
+  forms::Control& badpunchmiss;
+  forms::Control& youpunchmiss;
+  forms::Control& youpunchhit;
+  forms::Control& normy;
+  std::array<forms::Control*, 4> actionButtons;
+
+  forms::Control& Label7;
+  forms::Control& Label9;
+  forms::Control& Label11;
+  forms::Control& Label13;
+  forms::Control& Label17;
+  std::array<forms::Control*, 4> opponentStats;
+  forms::Control& oo2;
+  forms::Control& oo4;
+
+  forms::Control& Command11;
+  forms::Control& Label18;
+
+  forms::Timer& Timer1;
+  forms::Timer& Timer2;
+  forms::Timer& Timer3;
+  forms::Timer& attacks;
+  forms::Timer& badmove;
+  forms::Timer& oattacks;
+  forms::Timer& healthmeter;
+
+  forms::MenuItem& game;
+  forms::MenuItem& diff;
+  forms::MenuItem& help2;
+  forms::MenuItem& cheat;
+  forms::MenuItem& newgame;
+  forms::MenuItem& exit;
+  forms::MenuItem& easy;
+  forms::MenuItem& Hard;
+  forms::MenuItem& sf;
+  forms::MenuItem& sd;
+
+  forms::Value& SkillPoints;
+  forms::Value& Fighting;
+  forms::Value& Dodging;
+  forms::Value& FighterName;
+  forms::Value& Level;
+  forms::Value& OppFighting;
+  forms::Value& OppDodging;
+  forms::Value& OppSplitRoll;
+  forms::Value& OppBonusSide;
+  forms::Value& Health;
+  forms::Value& OppHealth;
+  forms::Value& Score;
+  forms::Value& SuperPoints;
+  forms::Value& SuperAttacks;
+  forms::Value& HardRest;
+  forms::Value& HideOpponentStats;
+  forms::Value& PoseFrame;
+  forms::Value& TitleStep;
+  forms::Value& SavedFighting;
+  forms::Value& SavedDodging;
+  forms::Value& DamageRoll;
+  forms::Value& AttackRange;
+  forms::Value& AttackRoll;
+  forms::Value& OppAttackRange;
+  forms::Value& OppAttackRoll;
+  forms::Value& OppMoveRoll;
+  forms::Value& HardRestRoll;
+  forms::Value& RestRoll;
+};
+
+}  // namespace fighting

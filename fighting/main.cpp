@@ -1,0 +1,6 @@
+#include "fighting/brawlmark.h"
+#include "view/run.h"
+
+int main(int argc, char** argv) {
+  return view::runGame(argc, argv, fighting::definition());
+}
