@@ -134,7 +134,10 @@ class LayoutBuilder {
       else
         throw LayoutError("layout: unknown section " + k);
     }
-    if (!keyReceiverName_.empty()) w_.keyReceiver_ = &w_.control(keyReceiverName_);
+    for (const std::string& name : keyReceiverNames_) {
+      Control& receiver = w_.control(name);
+      w_.keyReceivers_.push_back({&receiver, receiver.shows()});
+    }
   }
 
  private:
@@ -164,8 +167,10 @@ class LayoutBuilder {
         look.icon = p.get<std::string>();
       else if (k == "cursor")
         look.cursor = parseCursor(p, where);
+      else if (k == "keyReceiver" && p.is_array())
+        keyReceiverNames_ = p.get<std::vector<std::string>>();
       else if (k == "keyReceiver")
-        keyReceiverName_ = p.get<std::string>();
+        keyReceiverNames_ = {p.get<std::string>()};
       else
         throw LayoutError("Form: unknown property " + k);
     }
@@ -322,7 +327,7 @@ class LayoutBuilder {
   }
 
   Window& w_;
-  std::string keyReceiverName_;
+  std::vector<std::string> keyReceiverNames_;
 };
 
 std::unique_ptr<Window> buildWindow(std::string_view layout) {

@@ -99,6 +99,26 @@ void Window::end() {
 
 void Window::run(const std::function<void()>& handler) {
   if (handler && !ended_) handler();
+  noteShownKeyReceivers();
+}
+
+// Receivers that came into sight during a handler move to the front, in the order listed.
+void Window::noteShownKeyReceivers() {
+  if (keyReceivers_.size() < 2) return;
+  auto front = keyReceivers_.begin();
+  for (auto it = keyReceivers_.begin(); it != keyReceivers_.end(); ++it) {
+    const bool shows = it->control->shows();
+    const bool cameIntoSight = shows && !it->shown;
+    it->shown = shows;
+    if (cameIntoSight) std::rotate(front++, it, it + 1);
+  }
+}
+
+Control* Window::keyReceiver() const {
+  if (keyReceivers_.size() == 1) return keyReceivers_.front().control;
+  for (const KeyReceiver& r : keyReceivers_)
+    if (r.control->shows() && r.control->enabled()) return r.control;
+  return nullptr;
 }
 
 void Window::load() {
@@ -129,17 +149,19 @@ void Window::keyDown(int code) {
   if (code == 13 && defaultButton_ && defaultButton_->shows() &&
       defaultButton_->enabledWithContainers()) {
     run(defaultButton_->onClick);
-  } else if (keyReceiver_) {
-    if (keyReceiver_->enabled() && keyReceiver_->onKeyDown)
-      run([&] { keyReceiver_->onKeyDown(code); });
+  } else if (!keyReceivers_.empty()) {
+    Control* receiver = keyReceiver();
+    if (receiver && receiver->enabled() && receiver->onKeyDown)
+      run([&] { receiver->onKeyDown(code); });
   } else if (onKeyDown) {
     run([&] { onKeyDown(code); });
   }
 }
 
 void Window::keyUp(int code) {
-  if (keyReceiver_) {
-    if (keyReceiver_->enabled() && keyReceiver_->onKeyUp) run([&] { keyReceiver_->onKeyUp(code); });
+  if (!keyReceivers_.empty()) {
+    Control* receiver = keyReceiver();
+    if (receiver && receiver->enabled() && receiver->onKeyUp) run([&] { receiver->onKeyUp(code); });
   } else if (onKeyUp) {
     run([&] { onKeyUp(code); });
   }

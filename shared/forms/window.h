@@ -64,7 +64,9 @@ class Window {
   const std::vector<std::unique_ptr<Control>>& allControls() const { return controls_; }
   const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
   const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
-  Control* keyReceiver() const { return keyReceiver_; }
+  // The control that takes the keys now, or nullptr: the layout's one key receiver; or, of
+  // several listed, the one shown most recently that still shows and is enabled.
+  Control* keyReceiver() const;
   bool menuBarShown() const;
   int clientHeight() const { return look_.height + (menuBarShown() ? 0 : kMenuBarTwips); }
 
@@ -107,6 +109,7 @@ class Window {
  private:
   friend class LayoutBuilder;
   void run(const std::function<void()>& handler);
+  void noteShownKeyReceivers();
 
   FormLook look_;
   std::string caption_;
@@ -117,7 +120,11 @@ class Window {
   std::map<std::string, Control*> controlNames_;
   std::map<std::string, MenuItem*> menuNames_;
   std::map<std::string, Timer*> timerNames_;
-  Control* keyReceiver_ = nullptr;
+  struct KeyReceiver {
+    Control* control;
+    bool shown;  // as the end of the last handler left it
+  };
+  std::vector<KeyReceiver> keyReceivers_;  // the most recently shown first
   Control* defaultButton_ = nullptr;
   GameState state_;
   Random random_;

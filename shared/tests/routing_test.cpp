@@ -169,4 +169,81 @@ TEST(TextBoxes, TypingIsCutToTheMaximumAndRefusedWhenDisabled) {
   EXPECT_EQ(w->control("Name").text(), "Zoë M");
 }
 
+// Several key receivers: the one shown most recently that still shows takes the keys.
+struct SeveralReceivers : ::testing::Test {
+  std::unique_ptr<forms::Window> w = forms::buildWindow(R"({
+    "form": {"name": "F", "width": 1000, "height": 1000, "keyReceiver": ["A", "B", "C"]},
+    "controls": [
+      {"name": "A", "kind": "PictureBox", "left": 0, "top": 0, "width": 100, "height": 100, "visible": false},
+      {"name": "B", "kind": "PictureBox", "left": 200, "top": 0, "width": 100, "height": 100, "visible": false},
+      {"name": "Box", "kind": "PictureBox", "left": 400, "top": 0, "width": 300, "height": 300,
+       "children": [{"name": "C", "kind": "PictureBox", "left": 0, "top": 0, "width": 100, "height": 100}]},
+      {"name": "Go", "kind": "CommandButton", "left": 0, "top": 500, "width": 100, "height": 100}]})");
+  std::vector<std::string> keys;
+  std::function<void()> onGo;
+  void SetUp() override {
+    for (const char* name : {"A", "B", "C"}) {
+      w->control(name).onKeyDown = [this, name](int code) {
+        keys.push_back(name + std::to_string(code));
+      };
+      w->control(name).onKeyUp = [this, name](int code) {
+        keys.push_back(name + std::to_string(-code));
+      };
+    }
+    w->onKeyDown = [this](int) { keys.push_back("Form"); };
+    w->control("Go").onClick = [this] { onGo(); };
+  }
+  void show(const std::function<void()>& change) {
+    onGo = change;
+    w->click(w->control("Go"));
+  }
+};
+
+TEST_F(SeveralReceivers, TheOneShownAtStartTakesTheKeys) {
+  w->keyDown(37);
+  w->keyUp(37);
+  EXPECT_EQ(keys, (std::vector<std::string>{"C37", "C-37"}));
+}
+
+TEST_F(SeveralReceivers, TheLastShownTakesTheKeysUntilItHides) {
+  show([&] { w->control("B").setVisible(true); });
+  show([&] { w->control("A").setVisible(true); });
+  w->keyDown(38);
+  show([&] { w->control("A").setVisible(false); });
+  w->keyDown(39);
+  show([&] { w->control("B").setVisible(false); });
+  w->keyDown(40);
+  EXPECT_EQ(keys, (std::vector<std::string>{"A38", "B39", "C40"}));
+}
+
+TEST_F(SeveralReceivers, ShownTogetherTheFirstListedTakesTheKeys) {
+  show([&] {
+    w->control("B").setVisible(true);
+    w->control("A").setVisible(true);
+  });
+  w->keyDown(37);
+  EXPECT_EQ(keys, (std::vector<std::string>{"A37"}));
+}
+
+TEST_F(SeveralReceivers, AContainerComingIntoSightCountsAsShowingItsReceiver) {
+  show([&] { w->control("Box").setVisible(false); });
+  show([&] { w->control("A").setVisible(true); });
+  show([&] { w->control("Box").setVisible(true); });
+  w->keyDown(37);
+  EXPECT_EQ(keys, (std::vector<std::string>{"C37"}));
+}
+
+TEST_F(SeveralReceivers, DisabledOrAllHiddenTheKeysGoNowhere) {
+  show([&] { w->control("C").setEnabled(false); });
+  w->keyDown(37);
+  show([&] { w->control("A").setVisible(true); });
+  w->keyDown(38);
+  show([&] {
+    w->control("A").setVisible(false);
+    w->control("Box").setVisible(false);
+  });
+  w->keyDown(39);
+  EXPECT_EQ(keys, (std::vector<std::string>{"A38"}));
+}
+
 }  // namespace
