@@ -1,0 +1,6 @@
+#include "dance/stepcaller.h"
+#include "view/run.h"
+
+int main(int argc, char** argv) {
+  return view::runGame(argc, argv, dance::definition());
+}

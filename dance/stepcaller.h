@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+
+#include "forms/game.h"
+
+namespace dance {
+
+const forms::GameDefinition& definition();
+
+// Stepcaller: directions are called one at a time as a word and an arrow, and the player
+// answers with the arrow keys before the time limit runs out; a high skill score reveals
+// codes that open a second outfit, a second dancer and two more modes. Binds its window on
+// construction; the handlers then run on its events.
+class Stepcaller : public forms::Game {
+ public:
+  explicit Stepcaller(forms::Window& window);
+
+ private:
+  enum Pose { Normal, Left, Right, Up, Down, Mistake, PoseCount };
+  // One dancer's pose pictures, all at one place in its frame.
+  using Dancer = std::array<forms::Control*, PoseCount>;
+  // A direction that can be called: its prompt box, its key, its call word and its pose.
+  struct Direction {
+    forms::Control* box;
+    int key;
+    const char* word;
+    Pose pose;
+  };
+
+  // The dance floor, the dancers, the panels and the choice of dancer.
+  void Form_Load();
+  void Exit_Click();
+  void About_Click();
+  void AboutFrame_Click();
+  void AboutImage_Click(int index);
+  void AboutTimer_Timer();
+  void HelpPage_Click(const char* text);
+  void HelperLabel_Click();
+  void Select_Click(forms::MenuItem& item, forms::Control& frame);
+  void normalReset();
+  void mistakePose();
+  void showPose(Pose pose);
+  void strikePose(Pose pose);
+  void bindFloor();
+
+  // Challenge play.
+  void Command1_Click();
+  void Timer1_Timer();
+  void Picture_KeyDown(const Direction& direction, int code);
+  void XNEWtimer_Timer();
+  void Countdown_Timer();
+  void CountdownAlarm_Timer();
+  void SpecialTimer_Timer();
+  void Ender_Timer();
+  void PointsTimer_Timer();
+  void greenLit();
+  void hidePromptBoxes();
+  void enableGameMenus(bool enabled);
+  void bindChallenge();
+
+  // Levels, pace and rewards.
+  void LevelTimer_Timer();
+  void Ready_Click();
+  void bindLevels();
+
+  // Modes and unlock codes.
+  void InsertCode_Click();
+  void Command2_Click();
+  void GameMode_Click();
+  void DanceShowMode_Click();
+  void FreeDanceMode_Click();
+  void Timer2_Timer();
+  void DanceShowTimer_Timer();
+  void DanceShowTimer2_Timer();
+  void Picture6_KeyDown(int code);
+  void Picture6_KeyUp(int code);
+  void bindModes();
+
+  forms::Window& window;
+
+  forms::Control& CodeFrame;
+  forms::Control& Command2;
+  forms::Control& CodeTextBox;
+  std::array<forms::Control*, 4> CodeLabelX;
+  forms::Control& HelpFrame;
+  forms::Control& HelperLabel;
+  forms::Control& AboutFrame;
+  std::array<forms::Control*, 2> AboutImage;
+  forms::Control& Ready;
+  forms::Control& Command1;
+  forms::Control& Picture6;
+  forms::Control& Frame1;
+  forms::Control& GreenLight;  // Shape1 (0)
+  forms::Control& RedLight;    // Shape1 (2)
+  forms::Control& Frame2;
+  forms::Control& Frame3;
+  forms::Control& Frame4;
+  forms::Control& LouieSP1;
+  forms::Control& LouieSP2;
+  std::array<Dancer, 3> dancers;
+  std::array<Direction, 4> directions;    // Left, Up, Right, Down
+  std::array<forms::Control*, 2> Label2;  // the status lines: points (0), mistakes (1)
+  forms::Control& Info;
+  forms::Control& Label1;
+
+  forms::Timer& Timer2;
+  forms::Timer& AboutTimer;
+  forms::Timer& DanceShowTimer2;
+  forms::Timer& DanceShowTimer;
+  forms::Timer& XNEWtimer;
+  forms::Timer& SpecialTimer;
+  forms::Timer& CountdownAlarm;
+  forms::Timer& LevelTimer;
+  forms::Timer& Ender;
+  forms::Timer& PointsTimer;
+  forms::Timer& Countdown;
+  forms::Timer& Timer1;
+
+  forms::MenuItem& Exit;
+  forms::MenuItem& Mode;
+  forms::MenuItem& GameMode;
+  forms::MenuItem& FreeDanceMode;
+  forms::MenuItem& DanceShowMode;
+  forms::MenuItem& CharacterSelection;
+  forms::MenuItem& RobinSelect;
+  forms::MenuItem& Robin2Select;
+  forms::MenuItem& DiscoLouieSelect;
+  forms::MenuItem& Codes;
+  forms::MenuItem& InsertCode;
+  forms::MenuItem& Gameplay;
+  forms::MenuItem& CharHelp;
+  forms::MenuItem& ModesofPlay;
+  forms::MenuItem& CodesHelp;
+  forms::MenuItem& About;
+
+  forms::Value& Level;
+  forms::Value& Points;
+  forms::Value& Skill;
+  forms::Value& Mistakes;
+  forms::Value& SpecialStep;
+  forms::Value& GameWon;
+  forms::Value& CallDraw;
+  forms::Value& ShowPoseDraw;
+  forms::Value& AboutFrameStep;
+};
+
+}  // namespace dance
