@@ -37,6 +37,7 @@ class Binsweep : public forms::Game {
   // The window, New Game, the two modes, the clock and the game end.
   void Form_Load();
   void NewGame_Click();
+  void resetValues();
   void EndCurrentGame_Click();
   void Normal_Click();
   void TimeTrial_Click();

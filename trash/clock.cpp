@@ -15,15 +15,9 @@ void Binsweep::bindClock() {
 
 void Binsweep::Form_Load() {
   for (Lane& lane : lanes) lane.piece.setTop(kParked);
-  TrashInCan = 0;
-  TrashValue = 1;
-  Cents = 0;
-  Dollars = 0;
-  MoveDelay = 100;
   PlayMode = 1;
   TimeLeft = 60;
-  TotalRecycled = 0;
-  TimeLabel.setCaption("Time: " + TimeLeft.text());
+  resetValues();
 }
 
 // New Game leaves the clock, the running fall timers and a trip under way alone: only the
@@ -46,6 +40,11 @@ void Binsweep::NewGame_Click() {
     lane.piece.setVisible(false);
     lane.piece.setTop(kParked);
   }
+  resetValues();
+}
+
+// The values that the window's Load and New Game both give; the clock keeps its time.
+void Binsweep::resetValues() {
   TrashInCan = 0;
   TrashValue = 1;
   Cents = 0;
