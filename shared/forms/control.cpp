@@ -1,5 +1,7 @@
 #include "forms/control.h"
 
+#include "forms/indexed_name.h"
+
 namespace forms {
 
 bool isWindowed(Kind kind) {
@@ -30,7 +32,7 @@ const char* kindName(Kind kind) {
 }
 
 std::string Control::displayName() const {
-  return index_ ? name_ + "(" + std::to_string(*index_) + ")" : name_;
+  return indexedName(name_, index_);
 }
 
 bool Control::shows() const {

@@ -1,9 +1,11 @@
 #include "forms/menu.h"
 
+#include "forms/indexed_name.h"
+
 namespace forms {
 
 std::string MenuItem::displayName() const {
-  return index_ ? name_ + "(" + std::to_string(*index_) + ")" : name_;
+  return indexedName(name_, index_);
 }
 
 MenuItem& MenuItem::addItem(std::string name, std::optional<int> index) {

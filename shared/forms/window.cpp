@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "forms/indexed_name.h"
+
 namespace forms {
 
 namespace {
-std::string key(const std::string& name, std::optional<int> index) {
-  return index ? name + "(" + std::to_string(*index) + ")" : name;
-}
-
 template <typename T>
 T* lookUp(const std::map<std::string, T*>& names, const std::string& name) {
   auto it = names.find(name);
@@ -56,10 +54,10 @@ Window::Window() {
 }
 
 Control* Window::findControl(const std::string& name, std::optional<int> index) {
-  return lookUp(controlNames_, key(name, index));
+  return lookUp(controlNames_, indexedName(name, index));
 }
 MenuItem* Window::findMenu(const std::string& name, std::optional<int> index) {
-  return lookUp(menuNames_, key(name, index));
+  return lookUp(menuNames_, indexedName(name, index));
 }
 Timer* Window::findTimer(const std::string& name) {
   return lookUp(timerNames_, name);
@@ -67,11 +65,11 @@ Timer* Window::findTimer(const std::string& name) {
 
 Control& Window::control(const std::string& name, std::optional<int> index) {
   if (Control* c = findControl(name, index)) return *c;
-  throw LayoutError("the layout has no control " + key(name, index));
+  throw LayoutError("the layout has no control " + indexedName(name, index));
 }
 MenuItem& Window::menu(const std::string& name, std::optional<int> index) {
   if (MenuItem* m = findMenu(name, index)) return *m;
-  throw LayoutError("the layout has no menu item " + key(name, index));
+  throw LayoutError("the layout has no menu item " + indexedName(name, index));
 }
 Timer& Window::timer(const std::string& name) {
   if (Timer* t = findTimer(name)) return *t;
