@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "beet/layout_bindings.h"
 #include "forms/game.h"
 
 namespace beet {
@@ -10,7 +11,7 @@ const forms::GameDefinition& definition();
 
 // Whomper: a beet jumps between the nine cells of a board and the player clicks it before
 // it jumps again. Binds its window on construction; the handlers then run on its events.
-class Whomper : public forms::Game {
+class Whomper : public forms::Game, private LayoutBindings {
  public:
   explicit Whomper(forms::Window& window);
 
@@ -40,33 +41,7 @@ class Whomper : public forms::Game {
 
   forms::Window& window;
 
-  forms::Control& Command1;
-  forms::Control& Command2;
-  forms::Control& Command3;
-  forms::Control& Text1;
-  forms::Control& Label1;
-  forms::Control& Label2;
-  forms::Control& Label3;
-  forms::Control& Label4;
-  forms::Control& Label5;
-  forms::Control& Picture11;
-  forms::Control& Picture12;
   std::array<forms::Control*, 9> cells;
-
-  forms::Timer& Timer1;
-  forms::Timer& Timer2;
-  forms::Timer& Timer3;
-  forms::Timer& Timer4;
-  forms::Timer& Timer5;
-  forms::Timer& Timer6;
-  forms::Timer& Timer7;
-
-  forms::MenuItem& Start2;
-  forms::MenuItem& Exit;
-  forms::MenuItem& Easy;
-  forms::MenuItem& Medium;
-  forms::MenuItem& Hard;
-  forms::MenuItem& Rules;
 
   forms::Value& BeetCell;
   forms::Value& GameArmed;

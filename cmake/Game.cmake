@@ -5,7 +5,9 @@
 #   add_game(PROGRAM Whomper NAMESPACE beet TITLE "Whomper" SOURCES board.cpp menus.cpp)
 #
 # The folder holds layout.json, main.cpp, pictures/*.svg (icon.svg among them) and
-# scenarios/*.scenario. The library defines NAMESPACE::definition().
+# scenarios/*.scenario. The library defines NAMESPACE::definition(); the game's class derives
+# from NAMESPACE::LayoutBindings ("NAMESPACE/layout_bindings.h"), which the build writes from
+# layout.json.
 set(GAME_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(add_game)
@@ -19,9 +21,19 @@ function(add_game)
             -DNAMESPACE=${G_NAMESPACE} -P ${GAME_CMAKE_DIR}/EmbedLayout.cmake
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/layout.json ${GAME_CMAKE_DIR}/EmbedLayout.cmake
     VERBATIM)
-  add_library(${lib} STATIC ${G_SOURCES} ${layout_cpp})
+  set(bindings ${CMAKE_CURRENT_BINARY_DIR}/bindings)
+  set(bindings_h ${bindings}/${G_NAMESPACE}/layout_bindings.h)
+  set(bindings_cpp ${bindings}/${G_NAMESPACE}/layout_bindings.cpp)
+  add_custom_command(
+    OUTPUT ${bindings_h} ${bindings_cpp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bindings}/${G_NAMESPACE}
+    COMMAND layout-bindings ${CMAKE_CURRENT_SOURCE_DIR}/layout.json ${G_NAMESPACE} ${bindings_h}
+            ${bindings_cpp}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/layout.json layout-bindings
+    VERBATIM)
+  add_library(${lib} STATIC ${G_SOURCES} ${layout_cpp} ${bindings_h} ${bindings_cpp})
   target_link_libraries(${lib} PUBLIC forms)
-  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR} ${bindings})
 
   file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS pictures/*.svg)
   add_library(${G_NAMESPACE}_pictures STATIC ${GAME_CMAKE_DIR}/empty.cpp)

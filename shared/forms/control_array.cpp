@@ -1,0 +1,27 @@
+#include "forms/control_array.h"
+
+#include <algorithm>
+
+#include "forms/indexed_name.h"
+
+namespace forms {
+
+ControlArray::ControlArray(Window& window, const std::string& name,
+                           std::initializer_list<int> indices)
+    : name_(name) {
+  if (indices.size() == 0) return;
+  first_ = std::min(indices);
+  slots_.resize(std::max(indices) - first_ + 1);
+  for (int index : indices) slots_[index - first_] = &window.control(name, index);
+  for (Control* element : slots_)
+    if (element) elements_.push_back(element);
+}
+
+Control& ControlArray::operator[](int index) const {
+  const int slot = index - first_;
+  if (slot < 0 || slot >= static_cast<int>(slots_.size()) || !slots_[slot])
+    throw LayoutError("the layout has no control " + indexedName(name_, index));
+  return *slots_[slot];
+}
+
+}  // namespace forms
