@@ -4,48 +4,23 @@ namespace anvils {
 
 extern const std::string_view layoutText;
 
-Dropwatch::Lane Dropwatch::bindLane(forms::Window& w, int guy, const std::string& anvil,
-                                    const std::string& timer, const std::string& counter) {
-  // Steps 1 to 5 carry the numbers 1 to 5, step 6 the bare name, steps 7 to 9 the numbers 6 to 8.
-  std::array<forms::Control*, 9> steps{};
-  for (int step = 1; step <= 9; ++step) {
-    std::string name = anvil;
-    if (step != 6) name += std::to_string(step < 6 ? step : step - 1);
-    steps[step - 1] = &w.control(name);
-  }
-  return Lane{w.control("Guy" + std::to_string(guy)), steps, w.timer(timer), w.field(counter)};
-}
-
 Dropwatch::Dropwatch(forms::Window& w)
-    : window(w),
-      GameOverImage(w.control("GameOverImage")),
-      Title1(w.control("Title1")),
-      Title3(w.control("Title3")),
-      Label1(w.control("Label1")),
-      PointsImage(w.control("PointsImage")),
-      StartGameButton(w.control("StartGameButton")),
-      TitleTimer(w.timer("TitleTimer")),
-      AlwaysTimer(w.timer("AlwaysTimer")),
-      DeadTimer(w.timer("DeadTimer")),
-      RandomAnvilsTimer(w.timer("RandomAnvilsTimer")),
-      RandomAnvilsTimer2(w.timer("RandomAnvilsTimer2")),
-      File(w.menu("File")),
-      NewGame(w.menu("NewGame")),
-      HighScoreInfo(w.menu("HighScoreInfo")),
-      HighScore(w.menu("HighScore")),
-      Exit(w.menu("Exit")),
-      GameHelp(w.menu("GameHelp")),
-      HelpMove(w.menu("HelpMove")),
-      HelpDodge(w.menu("HelpDodge")),
-      HelpDont(w.menu("HelpDont")),
+    : LayoutBindings(w),
+      window(w),
       Score(w.field("Score")),
       BestScore(w.field("BestScore")),
       TitleStep(w.field("TitleStep")),
       GameRunning(w.field("GameRunning")),
       Crushed(w.field("Crushed")),
-      lanes{bindLane(w, 1, "aa", "Timer1", "FallStepA"), bindLane(w, 2, "b", "bTimer", "FallStepB"),
-            bindLane(w, 3, "c", "cTimer", "FallStepC"), bindLane(w, 4, "d", "dTimer", "FallStepD"),
-            bindLane(w, 5, "e", "eTimer", "FallStepE")},
+      // Step 6 has the bare name; steps 1 to 5 and 7 to 9 carry the numbers 1 to 8.
+      lanes{Lane{Guy1,
+                 {&aa1, &aa2, &aa3, &aa4, &aa5, &aa, &aa6, &aa7, &aa8},
+                 Timer1,
+                 w.field("FallStepA")},
+            Lane{Guy2, {&b1, &b2, &b3, &b4, &b5, &b, &b6, &b7, &b8}, bTimer, w.field("FallStepB")},
+            Lane{Guy3, {&c1, &c2, &c3, &c4, &c5, &c, &c6, &c7, &c8}, cTimer, w.field("FallStepC")},
+            Lane{Guy4, {&d1, &d2, &d3, &d4, &d5, &d, &d6, &d7, &d8}, dTimer, w.field("FallStepD")},
+            Lane{Guy5, {&e1, &e2, &e3, &e4, &e5, &e, &e6, &e7, &e8}, eTimer, w.field("FallStepE")}},
       spawners{Spawner{RandomAnvilsTimer, w.field("SpawnLane"), w.field("SpeedUpLane")},
                Spawner{RandomAnvilsTimer2, w.field("SpawnLane2"), w.field("SpeedUpLane2")}} {
   bindLanes();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 
+#include "anvils/layout_bindings.h"
 #include "forms/game.h"
 
 namespace anvils {
@@ -12,7 +12,7 @@ const forms::GameDefinition& definition();
 // Dropwatch: anvils fall in five lanes and the man steps between them with the arrow keys;
 // an anvil at the sixth step of his lane crushes him. Binds its window on construction; the
 // handlers then run on its events, the window itself taking the keys.
-class Dropwatch : public forms::Game {
+class Dropwatch : public forms::Game, private LayoutBindings {
  public:
   explicit Dropwatch(forms::Window& window);
 
@@ -31,8 +31,6 @@ class Dropwatch : public forms::Game {
     forms::Value& spawnLane;
     forms::Value& speedUpLane;
   };
-  static Lane bindLane(forms::Window& w, int guy, const std::string& anvil,
-                       const std::string& timer, const std::string& counter);
 
   // The lanes and the spawners.
   void FallTimer_Timer(Lane& lane);
@@ -54,29 +52,6 @@ class Dropwatch : public forms::Game {
   void bindTitle();
 
   forms::Window& window;
-
-  forms::Control& GameOverImage;
-  forms::Control& Title1;
-  forms::Control& Title3;
-  forms::Control& Label1;
-  forms::Control& PointsImage;
-  forms::Control& StartGameButton;
-
-  forms::Timer& TitleTimer;
-  forms::Timer& AlwaysTimer;
-  forms::Timer& DeadTimer;
-  forms::Timer& RandomAnvilsTimer;
-  forms::Timer& RandomAnvilsTimer2;
-
-  forms::MenuItem& File;
-  forms::MenuItem& NewGame;
-  forms::MenuItem& HighScoreInfo;
-  forms::MenuItem& HighScore;
-  forms::MenuItem& Exit;
-  forms::MenuItem& GameHelp;
-  forms::MenuItem& HelpMove;
-  forms::MenuItem& HelpDodge;
-  forms::MenuItem& HelpDont;
 
   forms::Value& Score;
   forms::Value& BestScore;
