@@ -71,12 +71,19 @@ void paintShape(QPainter& p, const forms::Control& c, QRect r) {
       p.drawRect(box);
   }
 }
+
+// A picture box stored without a back colour shows only its picture: a figure standing over
+// whatever lies under it, clear where the picture is clear.
+bool clearAroundPicture(const forms::Control* c) {
+  return c && c->kind() == forms::Kind::PictureBox && !c->appearance().backColor &&
+         !c->appearance().picture.empty();
+}
 }  // namespace
 
 ContainerWidget::ContainerWidget(const forms::Window& window, const forms::Control* control,
                                  Pictures& pictures, QWidget* parent)
     : QWidget(parent), window_(window), control_(control), pictures_(pictures) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (!clearAroundPicture(control_)) setAttribute(Qt::WA_OpaquePaintEvent);
   if (control_) setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -88,7 +95,7 @@ void ContainerWidget::paintBackground(QPainter& p) {
     return;
   }
   const forms::Appearance& a = control_->appearance();
-  p.fillRect(rect(), toQColor(a.backColor, buttonFace()));
+  if (!clearAroundPicture(control_)) p.fillRect(rect(), toQColor(a.backColor, buttonFace()));
   const int inset = toPixels(control_->innerOffset());
   if (!a.picture.empty())
     p.drawPixmap(inset, inset, pictures_.picture(a.picture, devicePixelRatioF()));
