@@ -4,9 +4,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 PACKAGES=(cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev libpulse-dev
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
-  gstreamer1.0-plugins-base gstreamer1.0-pulseaudio
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-urw-base35)
 
 missing=()
