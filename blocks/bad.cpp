@@ -99,7 +99,7 @@ void Squaretrek::Dead1_Timer() {
     Good.setTop(200);
     Good.setLeft(200);
     placeBad();
-    for (auto* block : Block) block->setVisible(true);
+    for (auto& block : Block) block.setVisible(true);
     Warning.setCaption(
         "You've been caught by the bad guy!  Now you have to get all ten blocks again to beat "
         "this level!");

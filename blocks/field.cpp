@@ -38,23 +38,23 @@ void Squaretrek::NewLayout() {
     BlockCoord = window.randomDraw(4440);
     block.setTop(twips(BlockCoord));
   };
-  for (int i = 0; i < 5; ++i) placeBlock(*Block[i]);
+  for (int i = 0; i < 5; ++i) placeBlock(Block[i]);
   placeBad();
-  for (int i = 5; i < kBlocks; ++i) placeBlock(*Block[i]);
-  for (auto* block : Block) block->setVisible(true);
+  for (int i = 5; i < kBlocks; ++i) placeBlock(Block[i]);
+  for (auto& block : Block) block.setVisible(true);
 }
 
 // The pick-up counts a block as 600 x 480 and the player's block as 720 x 720, a little
 // less than they are drawn, so edges that only meet do not count.
 void Squaretrek::GettingBlocks_Timer() {
   Frame11.setCaption("Level " + Level.text());
-  for (auto* block : Block) {
-    if (block->top() + 480 > Good.top() && Good.top() + 720 > block->top() &&
-        block->left() + 600 > Good.left() && Good.left() + 720 > block->left())
-      block->setVisible(false);
+  for (auto& block : Block) {
+    if (block.top() + 480 > Good.top() && Good.top() + 720 > block.top() &&
+        block.left() + 600 > Good.left() && Good.left() + 720 > block.left())
+      block.setVisible(false);
   }
   bool anyLeft = false;
-  for (auto* block : Block) anyLeft = anyLeft || block->visible();
+  for (auto& block : Block) anyLeft = anyLeft || block.visible();
   if (!anyLeft) Leveler.setEnabled(true);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "blocks/layout_bindings.h"
 #include "forms/game.h"
 
 namespace blocks {
@@ -12,7 +11,7 @@ const forms::GameDefinition& definition();
 // playing space while a bad block hunts it. Binds its window on construction; the handlers
 // then run on its events. The window has no Load: every GameState value starts empty, and
 // the poll timers and the bad block run beneath the title screen from the start.
-class Squaretrek : public forms::Game {
+class Squaretrek : public forms::Game, private LayoutBindings {
  public:
   explicit Squaretrek(forms::Window& window);
 
@@ -49,38 +48,6 @@ class Squaretrek : public forms::Game {
   void bindMenus();
 
   forms::Window& window;
-
-  forms::Control& InfoFrame;
-  forms::Control& InfoFrameLabel;
-  forms::Control& InfoDone;
-  forms::Control& Picture2;
-  forms::Control& Picture1;
-  forms::Control& InfoLabel;
-  forms::Control& SBLabel;
-  forms::Control& Frame11;
-  forms::Control& Warning;
-  forms::Control& Good;
-  forms::Control& Bad;
-  forms::Control& Warp11;
-  std::array<forms::Control*, kBlocks> Block;
-
-  forms::Timer& SBTimer;
-  forms::Timer& Leveler;
-  forms::Timer& WarpTimer;
-  forms::Timer& BadDown;
-  forms::Timer& BadRightt;
-  forms::Timer& BadUp;
-  forms::Timer& BadLeftt;
-  forms::Timer& GettingBlocks;
-  forms::Timer& BadMove;
-  forms::Timer& Dead1;
-
-  forms::MenuItem& NewGame;
-  forms::MenuItem& Pause;
-  forms::MenuItem& Exit;
-  forms::MenuItem& htp1;
-  forms::MenuItem& htp2;
-  forms::MenuItem& htp3;
 
   forms::Value& Level;
   forms::Value& PlayerStep;
