@@ -4,64 +4,9 @@ namespace trash {
 
 extern const std::string_view layoutText;
 
-namespace {
-template <std::size_t N>
-std::array<forms::Control*, N> bindArray(forms::Window& w, const std::string& name) {
-  std::array<forms::Control*, N> controls{};
-  for (std::size_t i = 0; i < N; ++i) controls[i] = &w.control(name, static_cast<int>(i));
-  return controls;
-}
-}  // namespace
-
-Binsweep::Lane Binsweep::bindLane(int lane, const std::string& piece) {
-  const std::string n = std::to_string(lane);
-  return Lane{window.control(piece),         window.timer("Fall" + n),
-              window.timer("WasteFall" + n), window.control("Can", lane),
-              window.field("LaneDraw" + n),  window.field("LaneSpeed" + n)};
-}
-
 Binsweep::Binsweep(forms::Window& w)
-    : window(w),
-      HelpFrame(w.control("HelpFrame")),
-      HelpLabel(w.control("HelpLabel")),
-      Command1(w.control("Command1")),
-      Picture1(w.control("Picture1")),
-      TimeTrialLabel(w.control("TimeTrialLabel")),
-      TimeLabel(w.control("TimeLabel")),
-      CashLabel(w.control("CashLabel")),
-      QLabel(w.control("QLabel")),
-      TrashLabel(w.control("TrashLabel")),
-      TrashValueLabel(w.control("TrashValueLabel")),
-      CanUp1(w.control("CanUp1")),
-      CanUp1F(w.control("CanUp1F")),
-      CanUp2(w.control("CanUp2")),
-      CanUp2F(w.control("CanUp2F")),
-      CanUp3(w.control("CanUp3")),
-      CanUp3F(w.control("CanUp3F")),
-      CanUp4(w.control("CanUp4")),
-      CanUp5(w.control("CanUp5")),
-      CanUp6(w.control("CanUp6")),
-      Can(bindArray<kSpots>(w, "Can")),
-      FilledCan(bindArray<kSpots>(w, "FilledCan")),
-      GameOver(w.timer("GameOver")),
-      CanFilledPics(w.timer("CanFilledPics")),
-      TotalTrashTimer(w.timer("TotalTrashTimer")),
-      TimeBombTimer(w.timer("TimeBombTimer")),
-      TimeTimer(w.timer("TimeTimer")),
-      CanSpeedTimer(w.timer("CanSpeedTimer")),
-      TrashLabelTimer(w.timer("TrashLabelTimer")),
-      TrashValueTimer(w.timer("TrashValueTimer")),
-      CanMoveTimer(w.timer("CanMoveTimer")),
-      RecycleTimer(w.timer("RecycleTimer")),
-      NewGame(w.menu("NewGame")),
-      EndCurrentGame(w.menu("EndCurrentGame")),
-      Exit(w.menu("Exit")),
-      PlayModeInMenu(w.menu("PlayModeInMenu")),
-      Normal(w.menu("Normal")),
-      TimeTrial(w.menu("TimeTrial")),
-      htp1(w.menu("htp1")),
-      htp2(w.menu("htp2")),
-      htp3(w.menu("htp3")),
+    : LayoutBindings(w),
+      window(w),
       TimeLeft(w.field("TimeLeft")),
       PlayMode(w.field("PlayMode")),
       MoveDelay(w.field("MoveDelay")),
@@ -73,8 +18,13 @@ Binsweep::Binsweep(forms::Window& w)
       TotalRecycled(w.field("TotalRecycled")),
       Payout(w.field("Payout")),
       TripStep(w.field("TripStep")),
-      lanes{bindLane(0, "w0"), bindLane(1, "W1"), bindLane(2, "W2"), bindLane(3, "W3"),
-            bindLane(4, "W4"), bindLane(5, "W5"), bindLane(6, "W6")} {
+      lanes{Lane{w0, Fall0, WasteFall0, Can[0], w.field("LaneDraw0"), w.field("LaneSpeed0")},
+            Lane{W1, Fall1, WasteFall1, Can[1], w.field("LaneDraw1"), w.field("LaneSpeed1")},
+            Lane{W2, Fall2, WasteFall2, Can[2], w.field("LaneDraw2"), w.field("LaneSpeed2")},
+            Lane{W3, Fall3, WasteFall3, Can[3], w.field("LaneDraw3"), w.field("LaneSpeed3")},
+            Lane{W4, Fall4, WasteFall4, Can[4], w.field("LaneDraw4"), w.field("LaneSpeed4")},
+            Lane{W5, Fall5, WasteFall5, Can[5], w.field("LaneDraw5"), w.field("LaneSpeed5")},
+            Lane{W6, Fall6, WasteFall6, Can[6], w.field("LaneDraw6"), w.field("LaneSpeed6")}} {
   bindClock();
   bindLanes();
   bindCan();

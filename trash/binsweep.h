@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/game.h"
+#include "trash/layout_bindings.h"
 
 namespace trash {
 
@@ -13,7 +14,7 @@ const forms::GameDefinition& definition();
 // arrow keys, carrying its load to the recycling bin for pay, against a clock of two-second
 // ticks. Binds its window on construction; the handlers then run on its events. The key
 // receiver Picture1 takes the keys; its Enabled flag is the input lock.
-class Binsweep : public forms::Game {
+class Binsweep : public forms::Game, private LayoutBindings {
  public:
   explicit Binsweep(forms::Window& window);
 
@@ -32,7 +33,6 @@ class Binsweep : public forms::Game {
     forms::Value& draw;
     forms::Value& speed;
   };
-  Lane bindLane(int lane, const std::string& piece);
 
   // The window, New Game, the two modes, the clock and the game end.
   void Form_Load();
@@ -76,49 +76,6 @@ class Binsweep : public forms::Game {
   void bindHelp();
 
   forms::Window& window;
-
-  forms::Control& HelpFrame;
-  forms::Control& HelpLabel;
-  forms::Control& Command1;
-  forms::Control& Picture1;
-  forms::Control& TimeTrialLabel;
-  forms::Control& TimeLabel;
-  forms::Control& CashLabel;
-  forms::Control& QLabel;
-  forms::Control& TrashLabel;
-  forms::Control& TrashValueLabel;
-  forms::Control& CanUp1;
-  forms::Control& CanUp1F;
-  forms::Control& CanUp2;
-  forms::Control& CanUp2F;
-  forms::Control& CanUp3;
-  forms::Control& CanUp3F;
-  forms::Control& CanUp4;
-  forms::Control& CanUp5;
-  forms::Control& CanUp6;
-  std::array<forms::Control*, kSpots> Can;
-  std::array<forms::Control*, kSpots> FilledCan;
-
-  forms::Timer& GameOver;
-  forms::Timer& CanFilledPics;
-  forms::Timer& TotalTrashTimer;
-  forms::Timer& TimeBombTimer;
-  forms::Timer& TimeTimer;
-  forms::Timer& CanSpeedTimer;
-  forms::Timer& TrashLabelTimer;
-  forms::Timer& TrashValueTimer;
-  forms::Timer& CanMoveTimer;
-  forms::Timer& RecycleTimer;
-
-  forms::MenuItem& NewGame;
-  forms::MenuItem& EndCurrentGame;
-  forms::MenuItem& Exit;
-  forms::MenuItem& PlayModeInMenu;
-  forms::MenuItem& Normal;
-  forms::MenuItem& TimeTrial;
-  forms::MenuItem& htp1;
-  forms::MenuItem& htp2;
-  forms::MenuItem& htp3;
 
   forms::Value& TimeLeft;
   forms::Value& PlayMode;

@@ -11,8 +11,8 @@ void Binsweep::bindCan() {
 }
 
 void Binsweep::hideCans() {
-  for (forms::Control* can : Can) can->setVisible(false);
-  for (forms::Control* can : FilledCan) can->setVisible(false);
+  for (forms::Control& can : Can) can.setVisible(false);
+  for (forms::Control& can : FilledCan) can.setVisible(false);
 }
 
 // Every press, a step or not, locks the input: for one step interval at spots 0 to 7, and
@@ -24,14 +24,14 @@ void Binsweep::Picture1_KeyDown(int code) {
   if (CanSpot < 0) CanSpot = 0;
   hideCans();
   const int spot = static_cast<int>(CanSpot);
-  if (spot < kSpots) (TrashInCan < 10 ? Can : FilledCan)[spot]->setVisible(true);
+  if (spot < kSpots) (TrashInCan < 10 ? Can : FilledCan)[spot].setVisible(true);
   if (CanSpot == 8) {
     RecycleTimer.setEnabled(true);
     TripStep = 0;
     Picture1.setEnabled(false);
     CanMoveTimer.setEnabled(false);
     (TrashInCan < 10 ? CanUp1 : CanUp1F).setVisible(true);
-    Can[7]->setVisible(false);
+    Can[7].setVisible(false);
   } else {
     Picture1.setEnabled(false);
     CanMoveTimer.setEnabled(true);
@@ -53,8 +53,8 @@ void Binsweep::CanSpeedTimer_Timer() {
 void Binsweep::CanFilledPics_Timer() {
   if (TrashInCan <= 9) return;
   const int spot = static_cast<int>(CanSpot);
-  if (spot >= 0 && spot < kSpots) FilledCan[spot]->setVisible(true);
-  for (forms::Control* can : Can) can->setVisible(false);
+  if (spot >= 0 && spot < kSpots) FilledCan[spot].setVisible(true);
+  for (forms::Control& can : Can) can.setVisible(false);
 }
 
 void Binsweep::TrashLabelTimer_Timer() {

@@ -35,7 +35,7 @@ void Binsweep::NewGame_Click() {
   for (Lane& lane : lanes) lane.spawn.setEnabled(true);
   Picture1.setEnabled(true);
   hideCans();
-  Can[0]->setVisible(true);
+  Can[0].setVisible(true);
   for (Lane& lane : lanes) {
     lane.piece.setVisible(false);
     lane.piece.setTop(kParked);

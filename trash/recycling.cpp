@@ -20,7 +20,7 @@ void Binsweep::RecycleTimer_Timer() {
   Picture1.setEnabled(false);
   TripStep += 1;
   hideTripFrames();
-  for (forms::Control* can : Can) can->setVisible(false);
+  for (forms::Control& can : Can) can.setVisible(false);
   const bool full = TrashInCan > 9;
   const bool empty = TrashInCan == 0;
   switch (static_cast<int>(TripStep)) {
@@ -54,10 +54,10 @@ void Binsweep::RecycleTimer_Timer() {
       CanUp1.setVisible(true);
       break;
     case 10:
-      Can[7]->setVisible(true);
+      Can[7].setVisible(true);
       break;
     case 11:
-      Can[7]->setVisible(true);
+      Can[7].setVisible(true);
       RecycleTimer.setEnabled(false);
       Picture1.setEnabled(true);
       TripStep = 0;
