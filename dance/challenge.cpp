@@ -36,8 +36,8 @@ void Stepcaller::Command1_Click() {
   CountdownAlarm.setInterval(500);
   Timer1.setEnabled(true);
   Command1.setVisible(false);
-  Label2[0]->setVisible(true);
-  Label2[1]->setVisible(true);
+  Label2[0].setVisible(true);
+  Label2[1].setVisible(true);
   Ender.setEnabled(true);
   Countdown.setEnabled(false);
   CountdownAlarm.setEnabled(false);
@@ -141,9 +141,9 @@ void Stepcaller::Ender_Timer() {
 }
 
 void Stepcaller::PointsTimer_Timer() {
-  Label2[0]->setCaption("Points: " + Points.text() + "  Level: " + Level.text() +
-                        "  Skill: " + Skill.text());
-  Label2[1]->setCaption("Mistakes: " + Mistakes.text());
+  Label2[0].setCaption("Points: " + Points.text() + "  Level: " + Level.text() +
+                       "  Skill: " + Skill.text());
+  Label2[1].setCaption("Mistakes: " + Mistakes.text());
 }
 
 }  // namespace dance

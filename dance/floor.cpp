@@ -33,7 +33,7 @@ void Stepcaller::bindFloor() {
   About.onClick = [this] { About_Click(); };
   AboutFrame.onClick = [this] { AboutFrame_Click(); };
   for (int index = 0; index < 2; ++index)
-    AboutImage[index]->onClick = [this, index] { AboutImage_Click(index); };
+    AboutImage[index].onClick = [this, index] { AboutImage_Click(index); };
   AboutTimer.onTimer = [this] { AboutTimer_Timer(); };
   Gameplay.onClick = [this] { HelpPage_Click(kGameplayPage); };
   CharHelp.onClick = [this] { HelpPage_Click(kCharactersPage); };
@@ -99,12 +99,12 @@ void Stepcaller::AboutImage_Click(int) {
 void Stepcaller::AboutTimer_Timer() {
   AboutFrameStep += 1;
   if (AboutFrameStep == 1) {
-    AboutImage[0]->setVisible(true);
-    AboutImage[1]->setVisible(false);
+    AboutImage[0].setVisible(true);
+    AboutImage[1].setVisible(false);
   }
   if (AboutFrameStep == 2) {
-    AboutImage[0]->setVisible(false);
-    AboutImage[1]->setVisible(true);
+    AboutImage[0].setVisible(false);
+    AboutImage[1].setVisible(true);
     AboutFrameStep = 0;
   }
 }

@@ -20,7 +20,7 @@ void Stepcaller::LevelTimer_Timer() {
   } reveals[] = {
       {500, 0, "bumpajig"}, {525, 3, "zipzap"}, {550, 2, "crumpets41"}, {575, 1, "mambomambo"}};
   for (const auto& reveal : reveals)
-    if (Skill >= reveal.skill) CodeLabelX[reveal.label]->setCaption(reveal.code);
+    if (Skill >= reveal.skill) CodeLabelX[reveal.label].setCaption(reveal.code);
 
   // Each true test writes both limits, so the last true one decides; 6 to 10 points write
   // nothing and keep the limits of 5 points or fewer.
@@ -76,8 +76,8 @@ void Stepcaller::LevelTimer_Timer() {
 void Stepcaller::Ready_Click() {
   Timer1.setEnabled(true);
   Ready.setVisible(false);
-  Label2[0]->setVisible(true);
-  Label2[1]->setVisible(true);
+  Label2[0].setVisible(true);
+  Label2[1].setVisible(true);
   Ender.setEnabled(true);
 }
 

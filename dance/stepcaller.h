@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dance/layout_bindings.h"
 #include "forms/game.h"
 
 namespace dance {
@@ -12,7 +13,7 @@ const forms::GameDefinition& definition();
 // answers with the arrow keys before the time limit runs out; a high skill score reveals
 // codes that open a second outfit, a second dancer and two more modes. Binds its window on
 // construction; the handlers then run on its events.
-class Stepcaller : public forms::Game {
+class Stepcaller : public forms::Game, private LayoutBindings {
  public:
   explicit Stepcaller(forms::Window& window);
 
@@ -79,60 +80,10 @@ class Stepcaller : public forms::Game {
 
   forms::Window& window;
 
-  forms::Control& CodeFrame;
-  forms::Control& Command2;
-  forms::Control& CodeTextBox;
-  std::array<forms::Control*, 4> CodeLabelX;
-  forms::Control& HelpFrame;
-  forms::Control& HelperLabel;
-  forms::Control& AboutFrame;
-  std::array<forms::Control*, 2> AboutImage;
-  forms::Control& Ready;
-  forms::Control& Command1;
-  forms::Control& Picture6;
-  forms::Control& Frame1;
   forms::Control& GreenLight;  // Shape1 (0)
   forms::Control& RedLight;    // Shape1 (2)
-  forms::Control& Frame2;
-  forms::Control& Frame3;
-  forms::Control& Frame4;
-  forms::Control& LouieSP1;
-  forms::Control& LouieSP2;
   std::array<Dancer, 3> dancers;
-  std::array<Direction, 4> directions;    // Left, Up, Right, Down
-  std::array<forms::Control*, 2> Label2;  // the status lines: points (0), mistakes (1)
-  forms::Control& Info;
-  forms::Control& Label1;
-
-  forms::Timer& Timer2;
-  forms::Timer& AboutTimer;
-  forms::Timer& DanceShowTimer2;
-  forms::Timer& DanceShowTimer;
-  forms::Timer& XNEWtimer;
-  forms::Timer& SpecialTimer;
-  forms::Timer& CountdownAlarm;
-  forms::Timer& LevelTimer;
-  forms::Timer& Ender;
-  forms::Timer& PointsTimer;
-  forms::Timer& Countdown;
-  forms::Timer& Timer1;
-
-  forms::MenuItem& Exit;
-  forms::MenuItem& Mode;
-  forms::MenuItem& GameMode;
-  forms::MenuItem& FreeDanceMode;
-  forms::MenuItem& DanceShowMode;
-  forms::MenuItem& CharacterSelection;
-  forms::MenuItem& RobinSelect;
-  forms::MenuItem& Robin2Select;
-  forms::MenuItem& DiscoLouieSelect;
-  forms::MenuItem& Codes;
-  forms::MenuItem& InsertCode;
-  forms::MenuItem& Gameplay;
-  forms::MenuItem& CharHelp;
-  forms::MenuItem& ModesofPlay;
-  forms::MenuItem& CodesHelp;
-  forms::MenuItem& About;
+  std::array<Direction, 4> directions;  // Left, Up, Right, Down
 
   forms::Value& Level;
   forms::Value& Points;
