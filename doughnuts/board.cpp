@@ -10,7 +10,7 @@ constexpr int kRows = 4;
 // With no element visible the value keeps what it held: empty, 100 or 24.
 void Glazeberry::scan(const Sprites& sprites, forms::Value& into) {
   for (int cell = 0; cell < kCells; ++cell)
-    if (sprites[cell]->visible()) into = cell;
+    if (sprites[cell].visible()) into = cell;
 }
 
 // A step that would leave the board stays on the cell; rows never wrap.
@@ -31,7 +31,7 @@ int Glazeberry::neighbour(int cell, Direction direction) {
 }
 
 void Glazeberry::hideAll(const Sprites& sprites) {
-  for (auto* sprite : sprites) sprite->setVisible(false);
+  for (auto& sprite : sprites) sprite.setVisible(false);
 }
 
 // An empty PlayerCell reads as cell 0; 100 lies in no column and no row.
@@ -50,13 +50,13 @@ std::optional<int> Glazeberry::playerRow() const {
 
 bool Glazeberry::badInColumn(int column) const {
   for (int row = 0; row < kRows; ++row)
-    if (Bad1[row * kColumns + column]->visible()) return true;
+    if (Bad1[row * kColumns + column].visible()) return true;
   return false;
 }
 
 bool Glazeberry::badInRow(int row) const {
   for (int column = 0; column < kColumns; ++column)
-    if (Bad1[row * kColumns + column]->visible()) return true;
+    if (Bad1[row * kColumns + column].visible()) return true;
   return false;
 }
 

@@ -14,7 +14,7 @@ void Glazeberry::bindDoughnuts() {
 void Glazeberry::RegularTimer_Timer() {
   RegularCell = window.randomDraw(kCells) - 1;
   hideAll(Regular);
-  Regular[static_cast<int>(RegularCell)]->setVisible(true);
+  Regular[static_cast<int>(RegularCell)].setVisible(true);
 }
 
 // The cell is drawn every second, whether the doughnut shows or not.
@@ -22,7 +22,7 @@ void Glazeberry::SprinkledTimer_Timer() {
   SprinkledCell = window.randomDraw(kCells) - 1;
   hideAll(Sprinkled);
   SprinkleRoll = window.randomDraw(5);
-  if (SprinkleRoll == 1) Sprinkled[static_cast<int>(SprinkledCell)]->setVisible(true);
+  if (SprinkleRoll == 1) Sprinkled[static_cast<int>(SprinkledCell)].setVisible(true);
 }
 
 void Glazeberry::GetDougnuts_Timer() {
@@ -42,23 +42,23 @@ void Glazeberry::GetDougnuts_Timer() {
   PointsBefore = Points.number();
   // The cell scan of Good1, which also keeps the hidden eating face on the player's cell.
   for (int cell = 0; cell < kCells; ++cell) {
-    if (!Good1[cell]->visible()) continue;
+    if (!Good1[cell].visible()) continue;
     PlayerCell = cell;
-    Eat.setTop(Good1[cell]->top());
-    Eat.setLeft(Good1[cell]->left());
+    Eat.setTop(Good1[cell].top());
+    Eat.setLeft(Good1[cell].left());
   }
   for (int cell = 0; cell < kCells; ++cell) {
-    if (!Good1[cell]->visible() || !Regular[cell]->visible()) continue;
+    if (!Good1[cell].visible() || !Regular[cell].visible()) continue;
     Points += 1;
-    Regular[cell]->setVisible(false);
+    Regular[cell].setVisible(false);
     window.beep();
-    Eat.setTop(Good1[cell]->top());
-    Eat.setLeft(Good1[cell]->left());
+    Eat.setTop(Good1[cell].top());
+    Eat.setLeft(Good1[cell].left());
   }
   for (int cell = 0; cell < kCells; ++cell) {
-    if (!Good1[cell]->visible() || !Sprinkled[cell]->visible()) continue;
+    if (!Good1[cell].visible() || !Sprinkled[cell].visible()) continue;
     Points += 3;
-    Sprinkled[cell]->setVisible(false);
+    Sprinkled[cell].setVisible(false);
     window.beep();
   }
   PointsLabel.setCaption(std::to_string(std::lround(Points.number())));

@@ -23,9 +23,9 @@ void Glazeberry::StartScreenTimer_Timer() {
   hideAll(Sprinkled);
   TitleDonutRoll = window.randomDraw(3);
   if (TitleDonutRoll == 1) {
-    Sprinkled[static_cast<int>(SprinkledCell)]->setVisible(true);
+    Sprinkled[static_cast<int>(SprinkledCell)].setVisible(true);
   } else {
-    Regular[static_cast<int>(RegularCell)]->setVisible(true);
+    Regular[static_cast<int>(RegularCell)].setVisible(true);
   }
 }
 
@@ -43,12 +43,12 @@ void Glazeberry::NewGame_Click() {
   Points = 0;
   Eat.setVisible(false);
   Label1.setCaption("The game has started!");
-  for (auto* label : Title) label->setVisible(false);
+  for (auto& label : Title) label.setVisible(false);
   StartGame.setVisible(false);
-  Good1[0]->setVisible(true);
+  Good1[0].setVisible(true);
   BadMover.setEnabled(true);
   GameOverWatch.setEnabled(true);
-  Bad1[23]->setVisible(true);
+  Bad1[23].setVisible(true);
   Picture1.setEnabled(true);
   PlayerCell = 100;
   BadCell = 24;
@@ -100,7 +100,7 @@ void Glazeberry::Command2_Click() {
 }
 
 void Glazeberry::Image1_Click() {
-  for (auto* label : Title) label->setVisible(true);
+  for (auto& label : Title) label.setVisible(true);
 }
 
 void Glazeberry::Exit_Click() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
+#include "doughnuts/layout_bindings.h"
 #include "forms/game.h"
 
 namespace doughnuts {
@@ -13,13 +13,13 @@ const forms::GameDefinition& definition();
 // doughnuts that come and go, while a bad guy steps towards it ever faster. Binds its window
 // on construction; the handlers then run on its events. The window has no Load: every
 // GameState value starts empty.
-class Glazeberry : public forms::Game {
+class Glazeberry : public forms::Game, private LayoutBindings {
  public:
   explicit Glazeberry(forms::Window& window);
 
  private:
   static constexpr int kCells = 24;
-  using Sprites = std::array<forms::Control*, kCells>;
+  using Sprites = forms::ControlArray;
   enum class Direction { Up, Left, Right, Down };
 
   // The board: the cell scan, the neighbour of a cell, the column and row tests.
@@ -30,7 +30,6 @@ class Glazeberry : public forms::Game {
   std::optional<int> playerRow() const;
   bool badInColumn(int column) const;
   bool badInRow(int row) const;
-  Sprites bindSprites(const std::string& name);
 
   // The screens: title pop-up, New Game, capture test, marquee, panels, Exit.
   void StartScreenTimer_Timer();
@@ -62,42 +61,6 @@ class Glazeberry : public forms::Game {
   void bindDoughnuts();
 
   forms::Window& window;
-
-  Sprites Good1;
-  Sprites Bad1;
-  Sprites Regular;
-  Sprites Sprinkled;
-  std::array<forms::Control*, 2> Title;
-  forms::Control& Eat;
-  forms::Control& PointsLabel;
-  forms::Control& Label1;
-  forms::Control& Label6;
-  forms::Control& StartGame;
-  forms::Control& VelkoraLabel;
-  forms::Control& HowToPlayFrame;
-  forms::Control& AboutFrame;
-  forms::Control& Command1;
-  forms::Control& Command2;
-  forms::Control& Picture1;
-  forms::Control& Image1;
-
-  forms::Timer& StartScreenTimer;
-  forms::Timer& Timer1;
-  forms::Timer& VelkoraLabelTimer;
-  forms::Timer& GameOverWatch;
-  forms::Timer& GetDougnuts;
-  forms::Timer& RegularTimer;
-  forms::Timer& SprinkledTimer;
-  forms::Timer& BadMover;
-  forms::Timer& BadMoverU;
-  forms::Timer& BadMoverL;
-  forms::Timer& BadMoverR;
-  forms::Timer& BadMoverD;
-
-  forms::MenuItem& NewGameInMenu;
-  forms::MenuItem& Exit;
-  forms::MenuItem& HowToPlay;
-  forms::MenuItem& About;
 
   forms::Value& SprinkledCell;
   forms::Value& SprinkleRoll;

@@ -16,7 +16,7 @@ void Glazeberry::Picture1_KeyDown(int code) {
   Eat.setVisible(false);
   int from = -1;
   for (int cell = kCells - 1; cell >= 0; --cell)
-    if (Good1[cell]->visible()) from = cell;
+    if (Good1[cell].visible()) from = cell;
   if (from < 0) return;
   int to = from;
   switch (code) {
@@ -35,8 +35,8 @@ void Glazeberry::Picture1_KeyDown(int code) {
     default:
       break;
   }
-  Good1[from]->setVisible(false);
-  Good1[to]->setVisible(true);
+  Good1[from].setVisible(false);
+  Good1[to].setVisible(true);
 }
 
 void Glazeberry::Timer1_Timer() {

@@ -52,7 +52,7 @@ void Glazeberry::BadMover_Timer() {
 void Glazeberry::BadMoverStep_Timer(forms::Timer& self, Direction direction) {
   hideAll(Bad1);
   for (int cell = 0; cell < kCells; ++cell)
-    if (BadCell == cell) Bad1[neighbour(cell, direction)]->setVisible(true);
+    if (BadCell == cell) Bad1[neighbour(cell, direction)].setVisible(true);
   BadCell = 24;
   self.setEnabled(false);
   BadMover.setEnabled(true);
