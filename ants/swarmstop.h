@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
+#include "ants/layout_bindings.h"
 #include "forms/game.h"
 
 namespace ants {
@@ -14,7 +14,7 @@ const forms::GameDefinition& definition();
 // the player sprays them with clicks, spending regular or super sprays; dropped cans refill
 // the stocks, and an ant that reaches the picnic ends the game. Binds its window on
 // construction; the handlers then run on its events (clicks, menu items and timers only).
-class Swarmstop : public forms::Game {
+class Swarmstop : public forms::Game, private LayoutBindings {
  public:
   explicit Swarmstop(forms::Window& window);
 
@@ -28,8 +28,6 @@ class Swarmstop : public forms::Game {
     forms::Value& step;
     forms::Value* redHits;
   };
-  static Lane bindLane(forms::Window& w, const std::string& name, int lastStep,
-                       forms::Value* redHits);
 
   // The screens, New Game, the game-over poll, the score line and the menus File and Help.
   void Form_Load();
@@ -68,38 +66,8 @@ class Swarmstop : public forms::Game {
 
   forms::Window& window;
 
-  forms::Control& Title1;
-  forms::Control& Title3;
-  forms::Control& Image1;
-  forms::Control& Image2;
-  forms::Control& RegularSpraysLeft;
-  forms::Control& SuperSpraysLeft;
-  forms::Control& SelectedSpraySuper;
-  forms::Control& SelectedSprayRegular;
-  forms::Control& Picture1;
-  forms::Control& ScoreLabel;
-  forms::Control& Info;
   std::array<forms::Control*, 4> regularCans;  // RCan1 to RCan4
   std::array<forms::Control*, 4> superCans;    // SCan1 to SCan4
-
-  forms::Timer& Title1Timer;
-  forms::Timer& Title3Timer;
-  forms::Timer& SpraysLeftTimer;
-  forms::Timer& GameOver;
-  forms::Timer& Difficulty;
-  forms::Timer& AntTimer;
-  forms::Timer& ScoreTimer;
-  forms::Timer& MoreCansTimer;
-
-  forms::MenuItem& File;
-  forms::MenuItem& NewGame;
-  forms::MenuItem& Exit;
-  forms::MenuItem& Diff;
-  forms::MenuItem& Easy;
-  forms::MenuItem& Medium;
-  forms::MenuItem& Hard;
-  forms::MenuItem& Help;
-  forms::MenuItem& HowToPlay;
 
   forms::Value& DifficultyLevel;
   forms::Value& SelectedSpray;
