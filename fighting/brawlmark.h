@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "fighting/layout_bindings.h"
 #include "forms/game.h"
 
 namespace fighting {
@@ -14,7 +15,7 @@ const forms::GameDefinition& definition();
 // run on its events. A turn is a click on an action button followed by three one-shot
 // timers (the player's picture ends, the opponent moves, its picture ends); two 1 ms polls
 // copy the values into the window, find a win or a loss and turn points into super attacks.
-class Brawlmark : public forms::Game {
+class Brawlmark : public forms::Game, private LayoutBindings {
  public:
   explicit Brawlmark(forms::Window& window);
 
@@ -70,84 +71,9 @@ class Brawlmark : public forms::Game {
 
   forms::Window& window;
 
-  forms::Control& Frame1;
-  forms::Control& Frame2;
-  forms::Control& Frame3;
-  forms::Control& Frame4;
-  forms::Control& Picture1;
-  forms::Control& Picture3;
-
-  forms::Control& Image1;
-  forms::Control& Image2;
-  forms::Control& namebox;
-  forms::Control& Text1;
-  forms::Control& Text2;
-  forms::Control& Command1;
-  forms::Control& Command2;
-  forms::Control& Command3;
-  forms::Control& Command4;
-  forms::Control& Command5;
-  forms::Control& skillpointslabel;
-
-  forms::Control& supera;
-  forms::Control& nextt;
-  forms::Control& ohealthbox;
-  forms::Control& healthbox;
-  forms::Control& Command9;
-  forms::Control& Command8;
-  forms::Control& Command7;
-  forms::Control& Command6;
-  forms::Control& Label15;
-  forms::Control& ending;
-  forms::Control& cheaton;
-  forms::Control& superattack;
-  forms::Control& win;
-  forms::Control& lose;
-  forms::Control& badinsult;
-  forms::Control& badrest;
-  forms::Control& badkickmiss;
-  forms::Control& badkickhit;
-  forms::Control& yourest;
-  forms::Control& youinsult;
-  forms::Control& youkickmiss;
-  forms::Control& youkickhit;
-  forms::Control& badpunchhit;
-  forms::Control& badpunchmiss;
-  forms::Control& youpunchmiss;
-  forms::Control& youpunchhit;
-  forms::Control& normy;
   std::array<forms::Control*, 4> actionButtons;
 
-  forms::Control& Label7;
-  forms::Control& Label9;
-  forms::Control& Label11;
-  forms::Control& Label13;
-  forms::Control& Label17;
   std::array<forms::Control*, 4> opponentStats;
-  forms::Control& oo2;
-  forms::Control& oo4;
-
-  forms::Control& Command11;
-  forms::Control& Label18;
-
-  forms::Timer& Timer1;
-  forms::Timer& Timer2;
-  forms::Timer& Timer3;
-  forms::Timer& attacks;
-  forms::Timer& badmove;
-  forms::Timer& oattacks;
-  forms::Timer& healthmeter;
-
-  forms::MenuItem& game;
-  forms::MenuItem& diff;
-  forms::MenuItem& help2;
-  forms::MenuItem& cheat;
-  forms::MenuItem& newgame;
-  forms::MenuItem& exit;
-  forms::MenuItem& easy;
-  forms::MenuItem& Hard;
-  forms::MenuItem& sf;
-  forms::MenuItem& sd;
 
   forms::Value& SkillPoints;
   forms::Value& Fighting;
