@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
 
 #include "view/form_view.h"
+#include "view/start_up.h"
 
 namespace view {
 
@@ -16,6 +18,11 @@ void prepare(QApplication& app) {
 }  // namespace
 
 int runGame(int argc, char** argv, const forms::GameDefinition& game) {
+  if (!displayAvailable()) {
+    std::fputs("No display to open the window on: run it on a desktop, or set DISPLAY.\n", stderr);
+    return 1;
+  }
+  provideRuntimeFolder();
   QApplication app(argc, argv);
   prepare(app);
   forms::Session session(game);
