@@ -59,6 +59,7 @@ function(add_game)
        "Exec=${G_PROGRAM}\nIcon=${G_PROGRAM}\nCategories=Game;\n")
   install(FILES ${desktop} DESTINATION share/applications)
 
+  set_property(GLOBAL APPEND PROPERTY GAME_PROGRAMS ${G_PROGRAM})
   set_property(GLOBAL APPEND PROPERTY GAME_NAMESPACES ${G_NAMESPACE})
   set_property(GLOBAL APPEND PROPERTY GAME_PICTURE_LIBRARIES ${G_NAMESPACE}_pictures)
   set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${lib})

@@ -1,5 +1,5 @@
 # Sourced by ./play and ./run-tests: installs what the build needs when it is missing,
-# then configures and builds. Sets BUILD to the build folder.
+# then configures and builds, quietly unless it fails. Sets BUILD to the build folder.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
@@ -8,17 +8,44 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-urw-base35)
 
+# The install test checks the desktop entries with desktop-file-validate.
+PACKAGES+=(desktop-file-utils)
+
+mkdir -p "$BUILD"
+LOG="$BUILD/setup.log"
+
+# Runs a step with its output in the log; shows the whole log and stops when it fails.
+quietly() {
+  if ! "$@" >>"$LOG" 2>&1; then
+    cat "$LOG" >&2
+    exit 1
+  fi
+}
+
 missing=()
 for package in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # sudo resets the environment, so the frontend is passed through env behind it.
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      echo "Install them as root, then run this again:" >&2
+      echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "Installing the Debian packages the build needs: ${missing[*]}"
+  : >"$LOG"
+  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" --parallel "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
+echo "Building ${BUILD_TARGET:-everything}..."
+: >"$LOG"
+quietly cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+quietly cmake --build "$BUILD" --parallel "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
