@@ -6,18 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "adventure/layout_bindings.h"
 #include "forms/game.h"
 
 namespace adventure {
 
 const forms::GameDefinition& definition();
 
-// Saurtrek: the Saurvale adventure, one window played with the mouse. The constructor binds
-// every control, timer, menu item and game-state value of the window by name; each area of
-// the game then registers its handlers. Time moves only with the player's actions (one game
-// minute, an hour of waiting or sleep), and the poll timers put the clock and the status
-// panel right on their next tick.
-class Saurtrek : public forms::Game {
+// Saurtrek: the Saurvale adventure, one window played with the mouse. The layout bindings
+// name the window's controls, timers and menu items; the constructor binds the game-state
+// values by name, and each area of the game then registers its handlers. Time moves only with
+// the player's actions (one game minute, an hour of waiting or sleep), and the poll timers put
+// the clock and the status panel right on their next tick.
+class Saurtrek : public forms::Game, private LayoutBindings {
  public:
   explicit Saurtrek(forms::Window& window);
 
@@ -250,199 +251,11 @@ class Saurtrek : public forms::Game {
 
   forms::Window& window;
 
-  // The window's own controls: title screen, hero choice, death panel, hero pictures,
-  // arrows, right-hand column and message lines.
-  forms::Control& StartScreen;
-  forms::Control& StartScreenLabel;
-  forms::Control& BeginGame;
-  forms::Control& CharacterSelect;
-  forms::Control& LozoiSelect;
-  forms::Control& NikolaSelect;
-  forms::Control& QleniSelect;
-  forms::Control& WallySelect;
-  forms::Control& Dead;
-  forms::Control& DeadLabel;
-  forms::Control& Dinosaur;
-  forms::Control& LozoiP;
-  forms::Control& NikolaP;
-  forms::Control& QleniP;
-  forms::Control& WallyP;
-  forms::Control& Up;
-  forms::Control& Down;
-  forms::Control& Leftt;
-  forms::Control& Right;
-  forms::Control& Wait;
-  forms::Control& Sun;
-  forms::Control& Moon;
-  forms::Control& WatchFrame;
-  forms::Control& Hours;
-  forms::Control& Minutes;
-  forms::Control& AMPMs;
-  forms::Control& Days;
-  forms::Control& CompassFrame;
-  forms::Control& CompassLabel;
-  forms::Control& Label1;
-  forms::Control& Label2;
-  forms::Control& Label4;
-  forms::Control& Label5;
-  forms::Control& Label6;
-  forms::Control& FoodLabel;
-  forms::Control& InjuredLabel;
-
-  // The town and its buildings.
-  forms::Control& Thyree;
-  forms::Control& ThyreeInfo;
-  forms::Control& TownClock;
-  forms::Control& Tavern;
-  forms::Control& TownHall;
-  forms::Control& GeneralStore;
-  forms::Control& Hospital;
-  forms::Control& Apartments;
-  forms::Control& MagicShop;
-  forms::Control& TavernBack;
-  forms::Control& LeaveTavern;
-  forms::Control& bartender;
-  forms::Control& Tavernbuy;
-  forms::Control& Command1;
-  forms::Control& Command2;
-  forms::Control& Command3;
-  forms::Control& Command4;
-  std::array<forms::Control*, 5> patrons;       // Tavernppl1, tavernppl2 to tavernppl5
-  std::array<forms::Control*, 5> patronLabels;  // tavernppl1t to tavernppl5t
-  forms::Control& TownHallBack;
-  forms::Control& LeaveTownHall;
-  forms::Control& mayor;
-  forms::Control& askmayor;
-  forms::Control& Command15;
-  forms::Control& Command16;
-  forms::Control& Command17;
-  forms::Control& Command18;
-  forms::Control& Command19;
-  forms::Control& Command20;
-  forms::Control& mayort;
-  forms::Control& GeneralStoreBack;
-  forms::Control& LeaveGeneralStore;
-  forms::Control& storekeeper;
-  forms::Control& storekeepert;
-  forms::Control& Command9;
-  forms::Control& Command10;
-  forms::Control& Command11;
-  forms::Control& Command12;
-  forms::Control& Command13;
-  forms::Control& Command14;
-  forms::Control& Command38;
-  forms::Control& Command39;
-  forms::Control& Command42;
-  forms::Control& HospitalBack;
-  forms::Control& LeaveHospital;
-  forms::Control& Doctor;
-  forms::Control& doctorbuy;
-  forms::Control& Command29;
-  forms::Control& CompleteHealing;
-  forms::Control& doctort;
-  forms::Control& ApartmentBack;
-  forms::Control& LeaveApartment;
-  forms::Control& YourBed;
-  forms::Control& MagicShopBack;
-  forms::Control& LeaveMagicShop;
-  forms::Control& MagicStuffBuy;
-  forms::Control& Command23;
-  forms::Control& Command24;
-  forms::Control& Command25;
-  forms::Control& Command26;
-  forms::Control& Command27;
-  forms::Control& shopkeeper;
-  forms::Control& askmagicshopkeeper;
-  forms::Control& Command21;
-  forms::Control& Command22;
-  forms::Control& shopkeepert;
-
-  // The wilderness square.
-  forms::Control& Landscape;
-  std::array<forms::Control*, 4> trees;  // Tree1 to Tree4
-  std::array<forms::Control*, 4> tufts;  // Grass1 to Grass4
-  forms::Control& Attack;
-  forms::Control& Flee;
-  forms::Control& Rob;
-  forms::Control& HiddenCharactert;
-  forms::Control& HealingPond;
-  forms::Control& InjuredEddie;
-  forms::Control& SellToEddie;
-  forms::Control& GiveToEddie;
-  forms::Control& VelkoraHut;
-  forms::Control& Velkora;
-  forms::Control& Velkorat;
-  forms::Control& Command31;
-  forms::Control& Command32;
-  forms::Control& Command33;
-  forms::Control& Command34;
-  forms::Control& Command35;
-  forms::Control& Command36;
-  forms::Control& Command37;
-  forms::Control& Command41;
-  forms::Control& velkoralabel;
-  forms::Control& Minstrels;
-  forms::Control& Aardvark;
-  forms::Control& Tricery;
-  forms::Control& Slinky;
-  forms::Control& Ink;
-  forms::Control& Fighters;
-  forms::Control& Ant;
-  forms::Control& Bottle;
-  forms::Control& Flute;
-  forms::Control& Dude;
-  forms::Control& DudeFrame;
-  forms::Control& Command5;
-  forms::Control& Command40;
-  forms::Control& Command6;
-  forms::Control& Command7;
-  forms::Control& Command8;
-  forms::Control& Traveler1;
-  forms::Control& Traveler2;
-  forms::Control& NPCWally;
-  forms::Control& NPCQleni;
-  forms::Control& Stegosaurus;
-  forms::Control& Compy;
-  forms::Control& Raptor;
-  forms::Control& Tyrannosaurus;
-
-  forms::Timer& StartScreenTimer;
-  forms::Timer& ClockTimer;
-  forms::Timer& Tester1;
-  forms::Timer& InventoryHelper;
-  forms::Timer& CompassTimer;
-  forms::Timer& DeathWatch;
-  forms::Timer& Others;
-  forms::Timer& DinosaurTimer;
-
-  forms::MenuItem& File;
-  forms::MenuItem& NewGame;
-  forms::MenuItem& Exit;
-  forms::MenuItem& UseItem;
-  forms::MenuItem& CompassUse;
-  forms::MenuItem& EscapeSmokeUse;
-  forms::MenuItem& FluteUse;
-  forms::MenuItem& HealthPotionUse;
-  forms::MenuItem& ClipperUse;
-  forms::MenuItem& ShieldUse;
-  forms::MenuItem& SwordUse;
-  forms::MenuItem& WatchUse;
-  forms::MenuItem& NothingUse;
-  forms::MenuItem& foodmenu;
-  forms::MenuItem& AppleUse;
-  forms::MenuItem& WaterBottleUse;
-  forms::MenuItem& LoafUse;
-  forms::MenuItem& MeatUse;
-  forms::MenuItem& Nothing2Use;
-  forms::MenuItem& Spells;
-  forms::MenuItem& FightersVisionSpellUse;
-  forms::MenuItem& HomeSpellUse;
-  forms::MenuItem& SHISpellUse;
-  forms::MenuItem& NoSpells;
-  forms::MenuItem& Information;
-  forms::MenuItem& InfoKills;
-  forms::MenuItem& InfoOffensiveSkill;
-  forms::MenuItem& InfoDefensiveSkill;
+  // The tavern's patrons and their speech, the wilderness square's trees and tufts of grass.
+  std::array<forms::Control*, 5> patrons;
+  std::array<forms::Control*, 5> patronLabels;
+  std::array<forms::Control*, 4> trees;
+  std::array<forms::Control*, 4> tufts;
 
   // The hero.
   forms::Value& IsLozoi;
