@@ -1,11 +1,7 @@
 #include "anvils/dropwatch.h"
+#include "forms/key_codes.h"
 
 namespace anvils {
-
-namespace {
-constexpr int kLeft = 37;
-constexpr int kRight = 39;
-}  // namespace
 
 void Dropwatch::bindPlayer() {
   NewGame.onClick = [this] { StartGame_Click(); };
@@ -43,8 +39,8 @@ bool Dropwatch::barsEntry(const Lane& lane) {
 
 void Dropwatch::Form_KeyDown(int code) {
   if (GameRunning != 1) return;
-  if (code != kLeft && code != kRight) return;
-  const int offset = code == kLeft ? -1 : 1;
+  if (code != forms::keys::kLeft && code != forms::keys::kRight) return;
+  const int offset = code == forms::keys::kLeft ? -1 : 1;
   for (int from = 0; from < 5; ++from) {
     if (!lanes[from].guy.visible()) continue;
     const int to = from + offset;

@@ -1,4 +1,5 @@
 #include "blocks/squaretrek.h"
+#include "forms/key_codes.h"
 
 namespace blocks {
 
@@ -18,23 +19,23 @@ void Squaretrek::Picture1_KeyDown(int code) {
 
   const int step = twips(PlayerStep);
   switch (code) {
-    case 37:
+    case forms::keys::kLeft:
       Good.setLeft(Good.left() - step);
       break;
-    case 38:
+    case forms::keys::kUp:
       Good.setTop(Good.top() - step);
       break;
-    case 39:
+    case forms::keys::kRight:
       Good.setLeft(Good.left() + step);
       break;
-    case 40:
+    case forms::keys::kDown:
       Good.setTop(Good.top() + step);
       break;
     default:
       break;
   }
 
-  if (code == 13 && SpeedBoosts > 0 && !SBTimer.enabled()) {
+  if (code == forms::keys::kReturn && SpeedBoosts > 0 && !SBTimer.enabled()) {
     SpeedBoosts -= 1;
     SBTimer.setEnabled(true);
     SBLabel.setCaption("Speed Boosts: " + SpeedBoosts.text());

@@ -1,4 +1,5 @@
 #include "dance/stepcaller.h"
+#include "forms/key_codes.h"
 
 namespace dance {
 
@@ -104,7 +105,11 @@ void Stepcaller::Picture6_KeyDown(int code) {
   static const struct {
     int key;
     Pose pose;
-  } keys[] = {{37, Left}, {38, Up}, {39, Right}, {40, Down}, {32, Mistake}};
+  } keys[] = {{forms::keys::kLeft, Left},
+              {forms::keys::kUp, Up},
+              {forms::keys::kRight, Right},
+              {forms::keys::kDown, Down},
+              {forms::keys::kSpace, Mistake}};
   for (const auto& key : keys)
     if (code == key.key) strikePose(key.pose);
 }

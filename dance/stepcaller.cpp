@@ -1,4 +1,5 @@
 #include "dance/stepcaller.h"
+#include "forms/key_codes.h"
 
 namespace dance {
 
@@ -12,10 +13,10 @@ Stepcaller::Stepcaller(forms::Window& w)
       dancers{{{&RobinNormal, &RobinLeft, &RobinRight, &RobinUp, &RobinDown, &RobinMistake},
                {&Robin2Normal, &Robin2Left, &Robin2Right, &Robin2Up, &Robin2Down, &Robin2Mistake},
                {&LouieNormal, &LouieLeft, &LouieRight, &LouieUp, &LouieDown, &LouieMistake}}},
-      directions{{{&Picture1, 37, "Left!", Left},
-                  {&Picture2, 38, "Up!", Up},
-                  {&Picture3, 39, "Right!", Right},
-                  {&Picture4, 40, "Down!", Down}}},
+      directions{{{&Picture1, forms::keys::kLeft, "Left!", Left},
+                  {&Picture2, forms::keys::kUp, "Up!", Up},
+                  {&Picture3, forms::keys::kRight, "Right!", Right},
+                  {&Picture4, forms::keys::kDown, "Down!", Down}}},
       Level(w.field("Level")),
       Points(w.field("Points")),
       Skill(w.field("Skill")),

@@ -1,4 +1,5 @@
 #include "doughnuts/glazeberry.h"
+#include "forms/key_codes.h"
 
 namespace doughnuts {
 
@@ -20,16 +21,16 @@ void Glazeberry::Picture1_KeyDown(int code) {
   if (from < 0) return;
   int to = from;
   switch (code) {
-    case 37:
+    case forms::keys::kLeft:
       to = neighbour(from, Direction::Left);
       break;
-    case 38:
+    case forms::keys::kUp:
       to = neighbour(from, Direction::Up);
       break;
-    case 39:
+    case forms::keys::kRight:
       to = neighbour(from, Direction::Right);
       break;
-    case 40:
+    case forms::keys::kDown:
       to = neighbour(from, Direction::Down);
       break;
     default:

@@ -1,3 +1,4 @@
+#include "forms/key_codes.h"
 #include "trash/binsweep.h"
 
 namespace trash {
@@ -18,8 +19,8 @@ void Binsweep::hideCans() {
 // Every press, a step or not, locks the input: for one step interval at spots 0 to 7, and
 // for the whole recycling trip at spot 8.
 void Binsweep::Picture1_KeyDown(int code) {
-  if (code == 37) CanSpot -= 1;
-  if (code == 39) CanSpot += 1;
+  if (code == forms::keys::kLeft) CanSpot -= 1;
+  if (code == forms::keys::kRight) CanSpot += 1;
   if (CanSpot > 8) CanSpot = 8;
   if (CanSpot < 0) CanSpot = 0;
   hideCans();

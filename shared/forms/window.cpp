@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/indexed_name.h"
+#include "forms/key_codes.h"
 
 namespace forms {
 
@@ -144,7 +145,7 @@ void Window::clickAt(int x, int y) {
 }
 
 void Window::keyDown(int code) {
-  if (code == 13 && defaultButton_ && defaultButton_->shows() &&
+  if (code == keys::kReturn && defaultButton_ && defaultButton_->shows() &&
       defaultButton_->enabledWithContainers()) {
     run(defaultButton_->onClick);
   } else if (!keyReceivers_.empty()) {
