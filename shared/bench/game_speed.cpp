@@ -6,8 +6,7 @@
 namespace {
 
 const forms::GameDefinition& game(const std::string& program) {
-  for (const auto* g : scenario::allGames())
-    if (g->program == program) return *g;
+  if (const auto* g = scenario::findGame(program)) return *g;
   throw std::runtime_error("unknown program " + program);
 }
 

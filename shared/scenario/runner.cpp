@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <variant>
 
+#include "scenario/games.h"
+
 namespace scenario {
 
 namespace {
@@ -188,14 +190,10 @@ class Run {
   void game(const std::vector<Token>& words) {
     arity(words, 2);
     if (session_) throw Failure("game may stand only on the first line");
-    for (const auto* definition : games_) {
-      if (definition->program == words[1].text) {
-        session_ = std::make_unique<forms::Session>(*definition);
-        session_->window().load();
-        return;
-      }
-    }
-    throw Failure("unknown program " + words[1].text);
+    const forms::GameDefinition* definition = findGame(words[1].text, games_);
+    if (!definition) throw Failure("unknown program " + words[1].text);
+    session_ = std::make_unique<forms::Session>(*definition);
+    session_->window().load();
   }
 
   static std::pair<std::string, std::optional<int>> splitName(const std::string& name) {

@@ -13,9 +13,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  const forms::GameDefinition* game = nullptr;
-  for (const auto* g : scenario::allGames())
-    if (g->program == argv[1]) game = g;
+  const forms::GameDefinition* game = scenario::findGame(argv[1]);
   if (!game) {
     std::cerr << "unknown program " << argv[1] << "\n";
     return 2;
