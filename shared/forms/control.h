@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/value.h"
+
 namespace forms {
 
 enum class Kind { PictureBox, Image, Label, CommandButton, Frame, TextBox, Shape, Line };
@@ -81,8 +83,16 @@ class Control {
   void setEnabled(bool enabled) { assign(enabled_, enabled); }
   void setLeft(int left) { assign(left_, left); }
   void setTop(int top) { assign(top_, top); }
-  void setCaption(const std::string& caption) { assign(caption_, caption); }
-  void setText(const std::string& text) { assign(text_, text); }
+  // A caption or text joined from parts (texts, numbers, Values), checked part by part, so
+  // that writing the one already shown builds nothing.
+  template <typename... Parts>
+  void setCaption(const Parts&... parts) {
+    assignParts(caption_, {TextPiece(parts).view()...});
+  }
+  template <typename... Parts>
+  void setText(const Parts&... parts) {
+    assignParts(text_, {TextPiece(parts).view()...});
+  }
 
   // Whether the control and every container around it are visible, or enabled.
   bool shows() const;
@@ -100,12 +110,18 @@ class Control {
 
  private:
   friend class LayoutBuilder;
+  void assignParts(std::string& field, std::initializer_list<std::string_view> parts) {
+    if (assignJoined(field, parts)) noteChange();
+  }
+  void noteChange() {
+    changed = true;
+    if (changeSink_) *changeSink_ = true;
+  }
   template <typename T>
   void assign(T& field, const T& value) {
     if (field == value) return;
     field = value;
-    changed = true;
-    if (changeSink_) *changeSink_ = true;
+    noteChange();
   }
 
   Kind kind_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/value.h"
+
 namespace forms {
 
 // A menu or menu item: a caption with its access key ("&File"), a check mark, visibility
@@ -27,7 +29,11 @@ class MenuItem {
   bool checked() const { return checked_; }
   bool visible() const { return visible_; }
   bool enabled() const { return enabled_; }
-  void setCaption(const std::string& caption) { assign(caption_, caption); }
+  // Joined from parts (texts, numbers, Values), checked part by part like a control's.
+  template <typename... Parts>
+  void setCaption(const Parts&... parts) {
+    if (assignJoined(caption_, {TextPiece(parts).view()...})) *changeSink_ = true;
+  }
   void setChecked(bool checked) { assign(checked_, checked); }
   void setVisible(bool visible) { assign(visible_, visible); }
   void setEnabled(bool enabled) { assign(enabled_, enabled); }

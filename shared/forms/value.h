@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,6 +10,32 @@ namespace forms {
 // Text of a number in its shortest form: whole numbers without a decimal point,
 // fractions with up to 15 significant digits (so 0.07 + 0.01 prints "0.08").
 std::string formatNumber(double number);
+
+class Value;
+
+// One part of a text joined from parts, held without allocating: a plain text is seen where it
+// lies, a number or a Value's number is formatted into the piece itself. Lives only as long
+// as the expression that makes it.
+class TextPiece {
+ public:
+  TextPiece(std::string_view text) : view_(text) {}
+  TextPiece(const char* text) : view_(text) {}
+  TextPiece(const std::string& text) : view_(text) {}
+  TextPiece(double number) { format(number); }
+  TextPiece(int number) { format(number); }
+  TextPiece(const Value& value);
+  TextPiece(const TextPiece&) = delete;
+  TextPiece& operator=(const TextPiece&) = delete;
+  std::string_view view() const { return view_; }
+
+ private:
+  void format(double number);
+  char buffer_[32];
+  std::string_view view_;
+};
+
+// Sets text to the pieces joined; false, touching nothing, when it holds them already.
+bool assignJoined(std::string& text, std::initializer_list<std::string_view> pieces);
 
 // A game-state value: empty until something sets it, then a number or a text.
 // Empty counts as 0 in arithmetic and comparisons and as "" in text.
@@ -34,6 +61,7 @@ class Value {
   bool sameAs(const Value& other) const;
 
  private:
+  friend class TextPiece;
   std::variant<std::monostate, double, std::string> content_;
 };
 

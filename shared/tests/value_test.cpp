@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "forms/control.h"
 #include "forms/value.h"
 
 using forms::formatNumber;
@@ -39,4 +40,44 @@ TEST(Values, TextsCompareExactly) {
   EXPECT_FALSE(a.sameAs(b));
   b = "Cheat";
   EXPECT_TRUE(a.sameAs(b));
+}
+
+TEST(JoinedTexts, ACaptionFromPartsChangesOnlyWhenItsTextDoes) {
+  forms::Control label(forms::Kind::Label, "Label4", {}, nullptr);
+  Value cash, name, nothing;
+  cash = 12.5;
+  name = "Lozoi";
+  label.setCaption("Cash: $", cash, " ", name, nothing, -3);
+  EXPECT_EQ(label.caption(), "Cash: $12.5 Lozoi-3");
+  EXPECT_TRUE(label.changed);
+  label.changed = false;
+  label.setCaption("Cash: $12.5 ", name, "-", 3.0);
+  EXPECT_FALSE(label.changed);
+  label.setCaption(std::string("Cash"));
+  EXPECT_EQ(label.caption(), "Cash");
+  EXPECT_TRUE(label.changed);
+}
+
+TEST(JoinedTexts, TheTextAlreadyHeldIsNoChange) {
+  const struct {
+    const char* held;
+    const char* first;
+    const char* second;
+    bool changes;
+  } cases[] = {
+      {"Day 1", "Day ", "1", false}, {"Day 1", "Day 1", "", false}, {"", "", "", false},
+      {"Day 1", "Day ", "12", true}, {"Day 12", "Day ", "1", true}, {"Day 2", "Day ", "1", true},
+      {"x", "", "", true},           {"", "x", "", true},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.held;
+    EXPECT_EQ(forms::assignJoined(text, {c.first, c.second}), c.changes) << c.held;
+    EXPECT_EQ(text, std::string(c.first) + c.second) << c.held;
+  }
+}
+
+TEST(JoinedTexts, APieceMayBeTheTextItself) {
+  std::string text = "ab";
+  EXPECT_TRUE(forms::assignJoined(text, {std::string_view(text), "c", std::string_view(text)}));
+  EXPECT_EQ(text, "abcab");
 }
