@@ -4,14 +4,6 @@
 
 namespace adventure {
 
-namespace {
-std::string twoDigits(const forms::Value& v) {
-  std::string text = v.text();
-  if (v < 10) text.insert(text.begin(), '0');
-  return text;
-}
-}  // namespace
-
 void Saurtrek::bindClock() {
   ClockTimer.onTimer = [this] { ClockTimer_Timer(); };
   Tester1.onTimer = [this] { Tester1_Timer(); };
@@ -36,14 +28,14 @@ void Saurtrek::ClockTimer_Timer() {
 }
 
 void Saurtrek::showWatch() {
-  Hours.setCaption(twoDigits(Hour));
-  Minutes.setCaption(twoDigits(Minute));
+  Hours.setCaption(Hour < 10 ? "0" : "", Hour);
+  Minutes.setCaption(Minute < 10 ? "0" : "", Minute);
   if (HourOfDay == 24) {
     HourOfDay = 0;
     Day += 1;
     HoursSleptToday = 0;
   }
-  Days.setCaption("Day " + Day.text());
+  Days.setCaption("Day ", Day);
 }
 
 void Saurtrek::twelveOClockSwitch() {
@@ -90,9 +82,9 @@ void Saurtrek::Tester1_Timer() {
   if (Hunger > 11) Hunger = 12;
   if (Thirst > 11) Thirst = 12;
 
-  Label4.setCaption("Cash: $" + Cash.text());
-  Label1.setCaption("Health: " + Health.text());
-  Label2.setCaption("MaxHealth: " + MaxHealth.text());
+  Label4.setCaption("Cash: $", Cash);
+  Label1.setCaption("Health: ", Health);
+  Label2.setCaption("MaxHealth: ", MaxHealth);
 
   if (OffenseExperience > 99) {
     showInjury("You have increased your offensive skill!");
@@ -123,8 +115,8 @@ void Saurtrek::Tester1_Timer() {
   Label5.setCaption(level(Hunger)->hunger);
   Label6.setCaption(level(Thirst)->thirst);
 
-  HealthPotionUse.setCaption("Health Potions (" + HealthPotions.text() + " left)");
-  EscapeSmokeUse.setCaption("Escape Smoke (" + EscapeSmokes.text() + " left)");
+  HealthPotionUse.setCaption("Health Potions (", HealthPotions, " left)");
+  EscapeSmokeUse.setCaption("Escape Smoke (", EscapeSmokes, " left)");
 }
 
 void Saurtrek::Wait_Click() {

@@ -91,9 +91,9 @@ void Saurtrek::sceneryDraw() {
 
 void Saurtrek::CompassTimer_Timer() {
   CompassLabel.setCaption(
-      "You are " + South.text() +
-      (South == 1 ? " space south of Thyree and " : " spaces south of Thyree and ") + East.text() +
-      (East == 1 ? " space east of Thyree." : " spaces east of Thyree."));
+      "You are ", South,
+      South == 1 ? " space south of Thyree and " : " spaces south of Thyree and ", East,
+      East == 1 ? " space east of Thyree." : " spaces east of Thyree.");
 }
 
 // What the spell leaves shown stays inside the hidden wilderness until the next step clears it.
