@@ -39,7 +39,7 @@ void Swarmstop::Difficulty_Timer() {
 }
 
 void Swarmstop::Level_Click(forms::MenuItem& item, int level) {
-  for (forms::MenuItem* choice : {&Easy, &Medium, &Hard}) choice->setChecked(choice == &item);
+  forms::checkOnly(item, {&Easy, &Medium, &Hard});
   DifficultyLevel = level;
 }
 

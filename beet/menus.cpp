@@ -17,7 +17,7 @@ void Whomper::Exit_Click() {
 }
 
 void Whomper::Level_Click(forms::MenuItem& item, int period) {
-  for (forms::MenuItem* level : {&Easy, &Medium, &Hard}) level->setChecked(level == &item);
+  forms::checkOnly(item, {&Easy, &Medium, &Hard});
   Timer2.setInterval(period);
 }
 

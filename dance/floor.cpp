@@ -121,8 +121,7 @@ void Stepcaller::HelperLabel_Click() {
 }
 
 void Stepcaller::Select_Click(forms::MenuItem& item, forms::Control& frame) {
-  for (forms::MenuItem* dancer : {&RobinSelect, &Robin2Select, &DiscoLouieSelect})
-    dancer->setChecked(dancer == &item);
+  forms::checkOnly(item, {&RobinSelect, &Robin2Select, &DiscoLouieSelect});
   for (forms::Control* dancer : {&Frame3, &Frame4, &Frame2}) dancer->setVisible(dancer == &frame);
   normalReset();
 }

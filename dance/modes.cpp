@@ -50,9 +50,7 @@ void Stepcaller::GameMode_Click() {
   Picture6.setVisible(false);
   DanceShowTimer.setEnabled(false);
   DanceShowTimer2.setEnabled(false);
-  FreeDanceMode.setChecked(false);
-  GameMode.setChecked(true);
-  DanceShowMode.setChecked(false);
+  forms::checkOnly(GameMode, {&GameMode, &FreeDanceMode, &DanceShowMode});
 }
 
 void Stepcaller::DanceShowMode_Click() {
@@ -60,9 +58,7 @@ void Stepcaller::DanceShowMode_Click() {
   DanceShowTimer.setEnabled(true);
   Picture6.setVisible(false);
   Command1.setVisible(false);
-  FreeDanceMode.setChecked(false);
-  GameMode.setChecked(false);
-  DanceShowMode.setChecked(true);
+  forms::checkOnly(DanceShowMode, {&GameMode, &FreeDanceMode, &DanceShowMode});
   Info.setCaption(" ");
 }
 
@@ -72,9 +68,7 @@ void Stepcaller::FreeDanceMode_Click() {
   Command1.setVisible(false);
   DanceShowTimer.setEnabled(false);
   DanceShowTimer2.setEnabled(false);
-  FreeDanceMode.setChecked(true);
-  GameMode.setChecked(false);
-  DanceShowMode.setChecked(false);
+  forms::checkOnly(FreeDanceMode, {&GameMode, &FreeDanceMode, &DanceShowMode});
   Info.setCaption("Use the arrow keys and the spacebar to dance!");
   Label1.setCaption("Dance!");
 }

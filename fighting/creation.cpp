@@ -166,8 +166,7 @@ void Brawlmark::nextt_Click() {
 }
 
 void Brawlmark::Difficulty_Click(bool hard) {
-  easy.setChecked(!hard);
-  Hard.setChecked(hard);
+  forms::checkOnly(hard ? Hard : easy, {&easy, &Hard});
   HardRest = hard ? 2 : 0;
   HideOpponentStats = hard ? 1 : 0;
   for (auto* label : opponentStats) label->setVisible(!hard);

@@ -59,8 +59,7 @@ void Binsweep::EndCurrentGame_Click() {
 }
 
 void Binsweep::Normal_Click() {
-  Normal.setChecked(true);
-  TimeTrial.setChecked(false);
+  forms::checkOnly(Normal, {&Normal, &TimeTrial});
   PlayMode = 1;
   TrashValueLabel.setVisible(true);
   TimeTrialLabel.setVisible(false);
@@ -69,8 +68,7 @@ void Binsweep::Normal_Click() {
 }
 
 void Binsweep::TimeTrial_Click() {
-  Normal.setChecked(false);
-  TimeTrial.setChecked(true);
+  forms::checkOnly(TimeTrial, {&Normal, &TimeTrial});
   PlayMode = 2;
   TrashValueLabel.setVisible(false);
   TimeTrialLabel.setVisible(true);

@@ -19,4 +19,8 @@ bool MenuItem::reachable() const {
   return true;
 }
 
+void checkOnly(MenuItem& chosen, std::initializer_list<MenuItem*> group) {
+  for (MenuItem* item : group) item->setChecked(item == &chosen);
+}
+
 }  // namespace forms

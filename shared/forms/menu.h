@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,5 +62,8 @@ class MenuItem {
   bool visible_ = true;
   bool enabled_ = true;
 };
+
+// Checks the one item of a group of choices and clears the others' check marks.
+void checkOnly(MenuItem& chosen, std::initializer_list<MenuItem*> group);
 
 }  // namespace forms
