@@ -79,7 +79,7 @@ void Saurtrek::endEncounter() {
 
 void Saurtrek::drawStake(const std::vector<int>& stakes) {
   Roll = window.randomDraw(static_cast<int>(stakes.size()));
-  BattleStake = stakes[static_cast<int>(Roll) - 1];
+  BattleStake = stakes[Roll.zeroBasedIndex()];
 }
 
 // The Magic Shield gives back 2 of the stake; the smallest stake is 4, so it never turns a

@@ -58,8 +58,8 @@ void Saurtrek::resetGame(Start start) {
 void Saurtrek::placeDraw() {
   static const int pondSquares[5][2] = {{47, 84}, {76, 50}, {65, 66}, {88, 40}, {55, 70}};
   Roll = window.randomDraw(5);
-  PondSouth = pondSquares[static_cast<int>(Roll) - 1][0];
-  PondEast = pondSquares[static_cast<int>(Roll) - 1][1];
+  PondSouth = pondSquares[Roll.zeroBasedIndex()][0];
+  PondEast = pondSquares[Roll.zeroBasedIndex()][1];
   Roll = window.randomDraw(5);
   EddieSouth = Roll + 10;
   Roll = window.randomDraw(5);

@@ -132,7 +132,7 @@ void Saurtrek::storekeeper_Click() {
       "Hi Lozoi!  I hope you can find something you like!",
       "Oh, Lozoi...  You should tell me of your adventures one of these days."};
   sayByHero(storekeepert,
-            {lozoiGreetings[static_cast<int>(Roll) - 1], "See anything interesting, ma'am?",
+            {lozoiGreetings[Roll.zeroBasedIndex()], "See anything interesting, ma'am?",
              "Look, I know who you are...  If you try to steal anything, I'm shouting for help.  "
              "Just get what you need, pay for it, and leave, please.",
              "See anything you need, sir?"});
@@ -154,7 +154,7 @@ void Saurtrek::Tavernppl1_Click() {
       {nodsPolitely, nodsPolitely, "'You best watch your step.'", "'How're ya doin' Wally?'"},
       {nodsPolitely, nodsPolitely, "'Don't you cause any trouble!'", "'Hey.'"},
       {"'Hey.'", "'Hey miss.'", eyesSuspiciously, "'Hey Wally.'"}};
-  patronSays(0, answers[static_cast<int>(Roll) - 1]);
+  patronSays(0, answers[Roll.zeroBasedIndex()]);
 }
 
 void Saurtrek::tavernppl2_Click() {
@@ -164,7 +164,7 @@ void Saurtrek::tavernppl2_Click() {
   static const HeroLines answers[] = {
       {"'Hey there, hero.'", "No response.", "No response.", "No response."},
       {"'Hey there, hero.'", "'Hey.'", "'Hey.'", "'Hey.'"}};
-  patronSays(1, answers[static_cast<int>(Roll) - 1]);
+  patronSays(1, answers[Roll.zeroBasedIndex()]);
 }
 
 void Saurtrek::tavernppl3_Click() {

@@ -28,7 +28,7 @@ void Swarmstop::LaneTimer_Timer(Lane& lane) {
 void Swarmstop::AntTimer_Timer() {
   static constexpr int laneOfDraw[16] = {0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3};
   SpawnDraw = window.randomDraw(16);
-  lanes[laneOfDraw[static_cast<int>(SpawnDraw) - 1]].timer.setEnabled(true);
+  lanes[laneOfDraw[SpawnDraw.zeroBasedIndex()]].timer.setEnabled(true);
 }
 
 void Swarmstop::Difficulty_Timer() {

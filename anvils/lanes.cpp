@@ -12,7 +12,7 @@ void Dropwatch::FallTimer_Timer(Lane& lane) {
   for (forms::Control* picture : lane.steps) picture->setVisible(false);
   lane.fallStep += 1;
   if (lane.fallStep >= 1 && lane.fallStep <= 9)
-    lane.steps[static_cast<int>(lane.fallStep) - 1]->setVisible(true);
+    lane.steps[lane.fallStep.zeroBasedIndex()]->setVisible(true);
   if (lane.fallStep == 10) {
     lane.fallStep = 0;
     Score += 1;
@@ -25,10 +25,10 @@ void Dropwatch::RandomAnvilsTimer_Timer(Spawner& spawner) {
   if (spawner.timer.interval() < 100) spawner.timer.setInterval(100);
   // Switching on a lane that is already falling leaves its anvil where it is.
   spawner.spawnLane = window.randomDraw(6);
-  if (spawner.spawnLane <= 5) lanes[static_cast<int>(spawner.spawnLane) - 1].timer.setEnabled(true);
+  if (spawner.spawnLane <= 5) lanes[spawner.spawnLane.zeroBasedIndex()].timer.setEnabled(true);
   spawner.speedUpLane = window.randomDraw(15);
   if (spawner.speedUpLane <= 5) {
-    forms::Timer& fall = lanes[static_cast<int>(spawner.speedUpLane) - 1].timer;
+    forms::Timer& fall = lanes[spawner.speedUpLane.zeroBasedIndex()].timer;
     fall.setInterval(fall.interval() - 1);
   }
   for (Lane& lane : lanes)

@@ -30,7 +30,7 @@ void Whomper::showCell() {
   window.reseedRandom();
   BeetCell = window.randomDraw(9);
   for (auto* cell : cells) cell->setVisible(false);
-  cells[static_cast<int>(BeetCell) - 1]->setVisible(true);
+  cells[BeetCell.zeroBasedIndex()]->setVisible(true);
 }
 
 void Whomper::Timer1_Timer() {

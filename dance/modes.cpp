@@ -86,7 +86,7 @@ void Stepcaller::DanceShowTimer_Timer() {
   DanceShowTimer2.setEnabled(true);
   static const Pose byDraw[] = {Right, Left, Up, Down};
   ShowPoseDraw = window.randomDraw(4);
-  showPose(byDraw[static_cast<int>(ShowPoseDraw) - 1]);
+  showPose(byDraw[ShowPoseDraw.zeroBasedIndex()]);
 }
 
 void Stepcaller::DanceShowTimer2_Timer() {

@@ -48,6 +48,8 @@ class Value {
   double number() const;
   std::string text() const;
   operator double() const { return number(); }
+  // A value that counts from 1 (a draw of 1 to n, a lane number) as an index from 0.
+  int zeroBasedIndex() const { return static_cast<int>(number()) - 1; }
 
   Value& operator=(double number);
   Value& operator=(int number) { return *this = static_cast<double>(number); }

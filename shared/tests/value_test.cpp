@@ -33,6 +33,16 @@ TEST(Values, EmptyCountsAsZeroAndJoinsAsNothing) {
   EXPECT_EQ(v.text(), "1");
 }
 
+TEST(Values, ACountFromOneIndexesFromZero) {
+  Value v;
+  v = 1;
+  EXPECT_EQ(v.zeroBasedIndex(), 0);
+  v = 9;
+  EXPECT_EQ(v.zeroBasedIndex(), 8);
+  v = 2.75;  // the fraction is cut off
+  EXPECT_EQ(v.zeroBasedIndex(), 1);
+}
+
 TEST(Values, TextsCompareExactly) {
   Value a, b;
   a = "Cheat";
