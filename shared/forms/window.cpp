@@ -144,11 +144,16 @@ void Window::clickAt(int x, int y) {
   }
 }
 
+bool Window::pressDefaultButton() {
+  if (!defaultButton_ || !defaultButton_->shows() || !defaultButton_->enabledWithContainers())
+    return false;
+  run(defaultButton_->onClick);
+  return true;
+}
+
 void Window::keyDown(int code) {
-  if (code == keys::kReturn && defaultButton_ && defaultButton_->shows() &&
-      defaultButton_->enabledWithContainers()) {
-    run(defaultButton_->onClick);
-  } else if (!keyReceivers_.empty()) {
+  if (code == keys::kReturn && pressDefaultButton()) return;
+  if (!keyReceivers_.empty()) {
     Control* receiver = keyReceiver();
     if (receiver && receiver->enabled() && receiver->onKeyDown)
       run([&] { receiver->onKeyDown(code); });

@@ -93,6 +93,9 @@ class Window {
   void clickWindow() { run(onClick); }
   void keyDown(int code);
   void keyUp(int code);
+  // Enter while a text box has the keys: presses the default button where one shows and is
+  // enabled, and reports whether it did; the key receiver never gets it.
+  bool pressDefaultButton();
   void type(Control& textBox, const std::string& text);
   void advance(long ms) { runUntil(now_ + ms); }
   void runUntil(long time);

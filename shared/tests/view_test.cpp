@@ -1,35 +1,42 @@
 // The Qt view drives the model as a player would: clicks at pixels, keys, typing, the menu
-// bar and real time. Runs on Qt's offscreen platform.
+// bar and real time. Input goes in through the window as the windowing system sends it, so
+// Qt's own routing and the view's are both under test. Runs on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
 #include "view/form_view.h"
+#include "view/twips.h"
 
 namespace {
 
-// A small window with one of everything the view routes input to.
+// A small window with one of everything the view routes input to; it records what reaches
+// the handlers, and when each tick ran by a clock started before the view's.
 class Probe : public forms::Game {
  public:
   explicit Probe(forms::Window& w) : window(w) {
-    w.control("Spot").onClick = [this] { clicks.push_back("Spot"); };
-    w.control("Go").onClick = [this] { clicks.push_back("Go"); };
+    for (const char* name : {"Spot", "Go", "Hit", "More", "Deep"})
+      w.control(name).onClick = [this, name] { clicks.push_back(name); };
     w.control("Keys").onKeyDown = [this](int code) { keys.push_back(code); };
-    w.timer("Tick").onTimer = [this] { ++ticks; };
+    w.control("Keys").onKeyUp = [this](int code) { keys.push_back(-code); };
+    w.timer("Tick").onTimer = [this] { tickTimes.push_back(sinceStart.elapsed()); };
     w.menu("Hide").onClick = [this] { window.menu("Menu").setVisible(false); };
+    sinceStart.start();
   }
   forms::Window& window;
   std::vector<std::string> clicks;
-  std::vector<int> keys;
-  int ticks = 0;
+  std::vector<int> keys;  // key-ups as negative codes
+  QElapsedTimer sinceStart;
+  std::vector<qint64> tickTimes;
 };
 
+// 300 x 200 pixels; Deep lies below the stored client area.
 const char* kLayout = R"({
-  "form": {"name": "Form1", "caption": "Probe", "width": 3000, "height": 1500, "keyReceiver": "Keys"},
+  "form": {"name": "Form1", "caption": "Probe", "width": 4500, "height": 3000, "keyReceiver": "Keys",
+           "backColor": "&H0000FF00&"},
   "menus": [{"name": "Menu", "caption": "&Menu", "items": [{"name": "Hide", "caption": "Hide"}]}],
   "timers": [{"name": "Tick", "interval": 100, "enabled": true}],
   "controls": [
@@ -37,71 +44,161 @@ const char* kLayout = R"({
     {"name": "Go", "kind": "CommandButton", "left": 1500, "top": 300, "width": 900, "height": 450,
      "caption": "&Go", "default": true},
     {"name": "Name", "kind": "TextBox", "left": 300, "top": 900, "width": 1200, "height": 300, "maxLength": 4},
-    {"name": "Keys", "kind": "PictureBox", "left": -600, "top": 0, "width": 150, "height": 150}
+    {"name": "Shown", "kind": "TextBox", "left": 300, "top": 1500, "width": 1200, "height": 300,
+     "text": "12", "enabled": false},
+    {"name": "Panel", "kind": "Frame", "left": 2700, "top": 900, "width": 1500, "height": 1500, "caption": "Panel",
+     "children": [
+       {"name": "Boxed", "kind": "TextBox", "left": 120, "top": 240, "width": 1200, "height": 300,
+        "text": "type here", "maxLength": 9},
+       {"name": "Hit", "kind": "CommandButton", "left": 120, "top": 720, "width": 900, "height": 450,
+        "caption": "&Punch"}]},
+    {"name": "More", "kind": "CommandButton", "left": 300, "top": 2100, "width": 900, "height": 450,
+     "caption": "&More"},
+    {"name": "Keys", "kind": "PictureBox", "left": -600, "top": 0, "width": 150, "height": 150},
+    {"name": "Deep", "kind": "Image", "left": 300, "top": 3300, "width": 300, "height": 300}
   ]})";
 
-Probe* probe = nullptr;
-const forms::GameDefinition kProbe{"Probe", kLayout, "probe", [](forms::Window& w) {
-                                     auto game = std::make_unique<Probe>(w);
-                                     probe = game.get();
-                                     return game;
-                                   }};
-
 struct ViewTest : ::testing::Test {
-  forms::Session session{kProbe};
+  Probe* probe = nullptr;
+  const forms::GameDefinition definition{"Probe", kLayout, "probe", [this](forms::Window& w) {
+                                           auto game = std::make_unique<Probe>(w);
+                                           probe = game.get();
+                                           return game;
+                                         }};
+  forms::Session session{definition};
   std::unique_ptr<view::FormView> window;
   QWidget* client = nullptr;
-  QElapsedTimer sinceStart;
 
   void SetUp() override {
     session.window().load();
-    sinceStart.start();
     window = std::make_unique<view::FormView>(session, view::FormView::Clock::Live);
     window->show();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     for (QWidget* child : window->findChildren<QWidget*>())
       if (child->size() == window->clientSize() && !qobject_cast<QMenuBar*>(child)) client = child;
+    ASSERT_NE(client, nullptr);
   }
+
+  QWindow* handle() { return window->windowHandle(); }
+
+  // The pixel of the window at the centre of a control, from its stored place.
+  QPoint centre(const std::string& name) {
+    const forms::Control& c = session.window().control(name);
+    int x = c.left() + c.width() / 2, y = c.top() + c.height() / 2;
+    for (const forms::Control* in = c.container(); in; in = in->container()) {
+      x += in->left() + in->innerOffset();
+      y += in->top() + in->innerOffset();
+    }
+    return client->pos() + QPoint(view::toPixels(x), view::toPixels(y));
+  }
+  void click(const std::string& name) {
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, centre(name));
+  }
+  void type(const QString& text) {
+    for (QChar c : text) QTest::keyClick(handle(), c.toLatin1());
+  }
+  std::string text(const std::string& box) { return session.window().control(box).text(); }
 };
 
+using Clicks = std::vector<std::string>;
+using Keys = std::vector<int>;
+
 TEST_F(ViewTest, ClientAreaHasTheStoredSizeAtFifteenTwipsAPixel) {
-  ASSERT_NE(client, nullptr);
-  EXPECT_EQ(window->clientSize(), QSize(200, 100));
+  EXPECT_EQ(window->clientSize(), QSize(300, 200));
 }
 
 TEST_F(ViewTest, AClickAtAPixelReachesTheControlThere) {
-  QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(25, 25));
-  EXPECT_EQ(probe->clicks, (std::vector<std::string>{"Spot"}));
+  click("Spot");
+  EXPECT_EQ(probe->clicks, Clicks{"Spot"});
 }
 
-TEST_F(ViewTest, AButtonClicksOnReleaseOverIt) {
-  QTest::mousePress(client, Qt::LeftButton, {}, QPoint(120, 30));
+TEST_F(ViewTest, AButtonClicksOnReleaseOverItAndNotOverAnotherControl) {
+  QTest::mousePress(handle(), Qt::LeftButton, {}, centre("Go"));
   EXPECT_TRUE(probe->clicks.empty());
-  QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(120, 30));
-  EXPECT_EQ(probe->clicks, (std::vector<std::string>{"Go"}));
-  QTest::mousePress(client, Qt::LeftButton, {}, QPoint(120, 30));
-  QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(probe->clicks.size(), 1u);
+  QTest::mouseRelease(handle(), Qt::LeftButton, {}, centre("Go"));
+  EXPECT_EQ(probe->clicks, Clicks{"Go"});
+  QTest::mousePress(handle(), Qt::LeftButton, {}, centre("Go"));
+  QTest::mouseMove(handle(), centre("Spot"));
+  QTest::mouseRelease(handle(), Qt::LeftButton, {}, centre("Spot"));
+  EXPECT_EQ(probe->clicks, Clicks{"Go"});
 }
 
 TEST_F(ViewTest, KeysReachTheKeyReceiverAsVirtualKeyCodes) {
-  QTest::keyClick(window.get(), Qt::Key_Left);
-  QTest::keyClick(window.get(), Qt::Key_A);
-  QTest::keyClick(window.get(), Qt::Key_Space);
-  EXPECT_EQ(probe->keys, (std::vector<int>{37, 65, 32}));
+  QTest::keyClick(handle(), Qt::Key_Left);
+  QTest::keyClick(handle(), Qt::Key_A);
+  QTest::keyClick(handle(), Qt::Key_Space);
+  EXPECT_EQ(probe->keys, (Keys{37, -37, 65, -65, 32, -32}));
 }
 
-TEST_F(ViewTest, TypingReachesTheModelCutToItsLengthAndEnterPressesTheDefaultButton) {
-  auto* box = window->findChild<QLineEdit*>();
-  ASSERT_NE(box, nullptr);
-  box->setFocus();
-  QTest::keyClicks(box, "Sam");
-  EXPECT_EQ(session.window().control("Name").text(), "Sam");
-  QTest::keyClicks(box, "anthe");
-  EXPECT_EQ(session.window().control("Name").text(), "Sama");
-  QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_EQ(probe->clicks, (std::vector<std::string>{"Go"}));
+TEST_F(ViewTest, AHeldKeyRepeatsItsKeyDownAndIsReleasedOnce) {
+  QTest::simulateEvent(handle(), true, Qt::Key_Right, {}, {}, false);
+  for (int i = 0; i < 2; ++i) {
+    QTest::simulateEvent(handle(), false, Qt::Key_Right, {}, {}, true);
+    QTest::simulateEvent(handle(), true, Qt::Key_Right, {}, {}, true);
+  }
+  QTest::simulateEvent(handle(), false, Qt::Key_Right, {}, {}, false);
+  EXPECT_EQ(probe->keys, (Keys{39, 39, 39, -39}));
+}
+
+TEST_F(ViewTest, AClickOnABoxInAFrameGivesItTheKeysUntilAClickElsewhere) {
+  click("Boxed");
+  QTest::keyClick(handle(), Qt::Key_A, Qt::ControlModifier);
+  type("Sam");
+  QTest::keyClick(handle(), Qt::Key_Left);
+  QTest::keyClick(handle(), Qt::Key_Backspace);
+  EXPECT_EQ(text("Boxed"), "Sm");
   EXPECT_TRUE(probe->keys.empty());
+  click("Spot");
+  QTest::keyClick(handle(), Qt::Key_Left);
+  EXPECT_EQ(text("Boxed"), "Sm");
+  EXPECT_EQ(probe->keys, (Keys{37, -37}));
+}
+
+TEST_F(ViewTest, EnterInABoxPressesTheDefaultButtonOnly) {
+  click("Name");
+  QTest::keyClick(handle(), Qt::Key_Return);
+  EXPECT_EQ(probe->clicks, Clicks{"Go"});
+  EXPECT_TRUE(probe->keys.empty());
+}
+
+TEST_F(ViewTest, TheMaximumLengthCountsCharacters) {
+  click("Name");
+  type("Zo");
+  QTest::sendKeyEvent(QTest::Click, handle(), Qt::Key_unknown, QString::fromUtf8("😀"), {});
+  type("Mu");
+  EXPECT_EQ(text("Name"), "Zo😀M");
+}
+
+TEST_F(ViewTest, ADisabledBoxTakesNeitherTheKeysNorTyping) {
+  click("Shown");
+  type("9");
+  QTest::keyClick(handle(), Qt::Key_Left);
+  EXPECT_EQ(text("Shown"), "12");
+  EXPECT_EQ(probe->keys, (Keys{57, -57, 37, -37}));
+}
+
+TEST_F(ViewTest, AltWithALetterClicksTheButtonInAFrameThatMarksIt) {
+  QTest::keyClick(handle(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(probe->clicks, Clicks{"Hit"});
+  EXPECT_EQ(probe->keys, (Keys{18, -18}));  // Alt itself, as the platform sends it
+}
+
+TEST_F(ViewTest, AButtonsLetterGoesBeforeTheMenusAndIsNotTypedIntoABox) {
+  click("Boxed");
+  QTest::keyClick(handle(), Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(probe->clicks, Clicks{"More"});
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(text("Boxed"), "type here");
+}
+
+TEST_F(ViewTest, AnEnlargedWindowShowsAndRoutesClicksPastTheStoredClientArea) {
+  window->resize(360, 19 + 260);
+  QApplication::processEvents();
+  EXPECT_EQ(window->clientSize(), QSize(360, 260));
+  EXPECT_EQ(window->findChild<QMenuBar*>()->width(), 360);
+  EXPECT_EQ(window->grab().toImage().pixelColor(350, 19 + 250), QColor(0, 255, 0));
+  click("Deep");
+  EXPECT_EQ(probe->clicks, Clicks{"Deep"});
 }
 
 TEST_F(ViewTest, HidingTheLastMenuRemovesTheMenuBarAndTheClientGrows) {
@@ -110,14 +207,13 @@ TEST_F(ViewTest, HidingTheLastMenuRemovesTheMenuBarAndTheClientGrows) {
   EXPECT_TRUE(bar->isVisible());
   bar->actions().first()->menu()->actions().first()->trigger();
   EXPECT_FALSE(bar->isVisible());
-  EXPECT_EQ(window->clientSize(), QSize(200, 119));
+  EXPECT_EQ(window->clientSize(), QSize(300, 219));
 }
 
 TEST_F(ViewTest, RealTimeDrivesTheTimersNeverEarly) {
-  QTest::qWait(450);
-  const int due = static_cast<int>(sinceStart.elapsed() / 100);
-  EXPECT_LE(probe->ticks, due);
-  EXPECT_GE(probe->ticks, due - 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return probe->tickTimes.size() >= 4; }, 5000));
+  for (std::size_t k = 0; k < probe->tickTimes.size(); ++k)
+    EXPECT_GE(probe->tickTimes[k], 100 * static_cast<qint64>(k + 1)) << "tick " << k + 1;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <limits>
 
+#include "forms/access_keys.h"
+#include "forms/key_codes.h"
 #include "view/keys.h"
 #include "view/look.h"
 #include "view/twips.h"
@@ -54,8 +56,13 @@ FormView::FormView(forms::Session& session, Clock clock)
   build(window_.topControls(), client_, client_);
   buildMenus();
 
-  resize(toPixels(look.width), toPixels(look.height) + kMenuBarPixels);
-  if (look.left && look.top) move(toPixels(*look.left), toPixels(*look.top) - kMenuBarPixels);
+  const QSize size(toPixels(look.width), toPixels(look.height) + kMenuBarPixels);
+  // The stored place is the client area's, under the menu bar; the window manager puts the
+  // frame around it.
+  if (look.left && look.top)
+    setGeometry(QRect(QPoint(toPixels(*look.left), toPixels(*look.top) - kMenuBarPixels), size));
+  else
+    resize(size);
 
   for (auto& c : window_.allControls()) c->changed = true;
   window_.beepSink = [this] { beeper_.beep(); };
@@ -101,6 +108,7 @@ void FormView::build(const std::vector<forms::Control*>& controls, QWidget* pare
           window_.type(*c, text.toStdString());
           afterInput();
         });
+        box->installEventFilter(this);
         widget = box;
         break;
       }
@@ -202,6 +210,7 @@ void FormView::sync() {
   }
   syncMenus();
   layOut();
+  giveKeysBackFromGoneBox();
 }
 
 void FormView::syncControl(const forms::Control& c) {
@@ -242,15 +251,38 @@ void FormView::syncMenus() {
 
 void FormView::layOut() {
   const bool bar = window_.menuBarShown();
-  const forms::FormLook& look = window_.look();
   menuBar_->setVisible(bar);
-  menuBar_->setGeometry(0, 0, toPixels(look.width), kMenuBarPixels);
-  client_->setGeometry(0, bar ? kMenuBarPixels : 0, toPixels(look.width),
-                       toPixels(window_.clientHeight()));
+  menuBar_->setGeometry(0, 0, width(), kMenuBarPixels);
+  const int top = bar ? kMenuBarPixels : 0;
+  client_->setGeometry(0, top, width(), height() - top);
+}
+
+void FormView::resizeEvent(QResizeEvent*) {
+  layOut();
 }
 
 forms::Control* FormView::controlAt(QPoint pixel) const {
   return window_.controlAt(toTwips(pixel.x()), toTwips(pixel.y()));
+}
+
+TextBoxWidget* FormView::typeableBoxAt(QPoint pixel) const {
+  const forms::Control* c = controlAt(pixel);
+  if (!c || c->kind() != forms::Kind::TextBox || !c->enabledWithContainers()) return nullptr;
+  return static_cast<TextBoxWidget*>(widgets_.at(c));
+}
+
+TextBoxWidget* FormView::typingBox() const {
+  return dynamic_cast<TextBoxWidget*>(focusWidget());
+}
+
+// A box that hides or is disabled while it has the keys gives them back.
+void FormView::giveKeysBackFromGoneBox() {
+  const TextBoxWidget* box = typingBox();
+  if (box && !(box->control().shows() && box->control().enabledWithContainers())) setFocus();
+}
+
+bool FormView::event(QEvent* event) {
+  return pressAccessKey(event) || QWidget::event(event);
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
@@ -266,18 +298,61 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseMove:
         mouseMove(static_cast<QMouseEvent*>(event));
         return false;
+      case QEvent::ContextMenu: {
+        auto* menu = static_cast<QContextMenuEvent*>(event);
+        TextBoxWidget* box = typeableBoxAt(menu->pos());
+        if (!box) return false;
+        box->setFocus(Qt::MouseFocusReason);
+        QContextMenuEvent mapped(menu->reason(), box->mapFrom(client_, menu->pos()),
+                                 menu->globalPos(), menu->modifiers());
+        QApplication::sendEvent(box, &mapped);
+        return true;
+      }
       default:
         break;
     }
   }
+  // A text box that has the keys does not type a letter that a button claims.
+  if (dynamic_cast<TextBoxWidget*>(watched)) return pressAccessKey(event);
   return QWidget::eventFilter(watched, event);
 }
 
+bool FormView::pressAccessKey(QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier))
+    return false;
+  forms::Control* button = forms::accessKeyButton(window_, virtualKey(*key));
+  if (!button) return false;
+  // Claiming the override keeps the menu bar's shortcuts out; the press that follows clicks.
+  key->accept();
+  if (event->type() == QEvent::KeyPress) {
+    accessKeyDown_ = virtualKey(*key);
+    catchUp();
+    window_.click(*button);
+    afterInput();
+  }
+  return true;
+}
+
+void FormView::forwardMouse(QMouseEvent* event, TextBoxWidget* box) {
+  QMouseEvent mapped(event->type(), box->mapFrom(client_, event->position()),
+                     event->scenePosition(), event->globalPosition(), event->button(),
+                     event->buttons(), event->modifiers(), event->pointingDevice());
+  QApplication::sendEvent(box, &mapped);
+}
+
 void FormView::mousePress(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  setFocus();
-  catchUp();
   const QPoint at = event->position().toPoint();
+  mouseBox_ = typeableBoxAt(at);
+  if (mouseBox_) {
+    mouseBox_->setFocus(Qt::MouseFocusReason);
+    forwardMouse(event, mouseBox_);
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (!mouseBox_) setFocus();
+  catchUp();
   forms::Control* target = controlAt(at);
   // Buttons press down and click on release over them, as buttons do; everything else
   // takes the click at once, so a quick target is hit where it was pressed.
@@ -292,6 +367,10 @@ void FormView::mousePress(QMouseEvent* event) {
 }
 
 void FormView::mouseRelease(QMouseEvent* event) {
+  if (mouseBox_) {
+    forwardMouse(event, mouseBox_);
+    if (!event->buttons()) mouseBox_ = nullptr;
+  }
   if (!pressedButton_) return;
   pressedButton_->setDown(false);
   pressedButton_ = nullptr;
@@ -303,25 +382,40 @@ void FormView::mouseRelease(QMouseEvent* event) {
 }
 
 void FormView::mouseMove(QMouseEvent* event) {
-  const forms::Control* owner = controlAt(event->position().toPoint());
-  while (owner && owner->appearance().cursor.picture.empty()) owner = owner->container();
+  if (mouseBox_ && event->buttons()) forwardMouse(event, mouseBox_);
+  const QPoint at = event->position().toPoint();
+  // A box that takes typing shows the text cursor, as a desktop text field does.
+  const bool typeable = typeableBoxAt(at);
+  const forms::Control* owner = controlAt(at);
+  while (!typeable && owner && owner->appearance().cursor.picture.empty())
+    owner = owner->container();
   if (cursorSet_ && owner == cursorOwner_) return;
   cursorSet_ = true;
   cursorOwner_ = owner;
-  client_->setCursor(pictures_.cursor(owner ? owner->appearance().cursor : window_.look().cursor));
+  client_->setCursor(
+      typeable ? QCursor(Qt::IBeamCursor)
+               : pictures_.cursor(owner ? owner->appearance().cursor : window_.look().cursor));
 }
 
+// Keys reach here from the window, or from a text box that did not use them.
 void FormView::keyPressEvent(QKeyEvent* event) {
   const int code = virtualKey(*event);
   if (!code) return QWidget::keyPressEvent(event);
   catchUp();
-  window_.keyDown(code);
+  if (!typingBox())
+    window_.keyDown(code);
+  else if (code == forms::keys::kReturn)
+    window_.pressDefaultButton();
   afterInput();
 }
 
 void FormView::keyReleaseEvent(QKeyEvent* event) {
   const int code = virtualKey(*event);
-  if (!code || event->isAutoRepeat()) return QWidget::keyReleaseEvent(event);
+  if (code && code == accessKeyDown_) {
+    accessKeyDown_ = 0;  // its press clicked a button
+    return;
+  }
+  if (!code || event->isAutoRepeat() || typingBox()) return QWidget::keyReleaseEvent(event);
   catchUp();
   window_.keyUp(code);
   afterInput();

@@ -17,12 +17,17 @@ namespace view {
 
 class ContainerWidget;
 class ButtonWidget;
+class TextBoxWidget;
 
 // Shows a game's window as a real window and drives it. In live mode real time runs the
 // virtual clock: before each input, and on one wake armed for the next due timer, the clock
 // catches up with real time and every due tick runs in order. After each input or wake only
 // the properties that changed touch the widgets. Timers of a few milliseconds are run in
 // batches at frame rate, more rarely while their ticks change nothing that shows.
+// A click on a text box that can be typed into gives it the keys until a click elsewhere;
+// meanwhile only Enter leaves it, for the default button. Alt with a letter that a shown,
+// enabled button marks clicks that button before the menu bar sees the letter. The client
+// area follows the window's size; the controls keep their stored places.
 class FormView : public QWidget {
  public:
   enum class Clock { Live, Frozen };
@@ -32,7 +37,9 @@ class FormView : public QWidget {
   QSize clientSize() const;
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -53,7 +60,12 @@ class FormView : public QWidget {
   void mousePress(QMouseEvent* event);
   void mouseRelease(QMouseEvent* event);
   void mouseMove(QMouseEvent* event);
+  void forwardMouse(QMouseEvent* event, TextBoxWidget* box);
+  bool pressAccessKey(QEvent* event);
+  TextBoxWidget* typingBox() const;
+  void giveKeysBackFromGoneBox();
   forms::Control* controlAt(QPoint pixel) const;
+  TextBoxWidget* typeableBoxAt(QPoint pixel) const;
 
   forms::Session& session_;
   forms::Window& window_;
@@ -67,6 +79,8 @@ class FormView : public QWidget {
   std::map<const forms::MenuItem*, QAction*> actions_;
   std::map<const forms::MenuItem*, QMenu*> submenus_;
   ButtonWidget* pressedButton_ = nullptr;
+  TextBoxWidget* mouseBox_ = nullptr;  // takes the mouse from a press on it to the release
+  int accessKeyDown_ = 0;              // the key of the last access key, until its release
   const forms::Control* pressedControl_ = nullptr;
   const forms::Control* cursorOwner_ = nullptr;
   bool cursorSet_ = false;

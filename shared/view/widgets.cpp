@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QValidator>
 
 #include "view/look.h"
 #include "view/twips.h"
@@ -24,6 +25,25 @@ int textAlignment(forms::Alignment a) {
       return Qt::AlignLeft;
   }
 }
+
+// Cuts what was just typed or pasted past the limit, as a maximum length does, but counting
+// characters the way the model does.
+class CharacterLimit : public QValidator {
+ public:
+  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  State validate(QString& text, int& cursor) const override {
+    while (text.toUcs4().size() > limit_) {
+      const int at = cursor > 0 ? cursor : static_cast<int>(text.size());
+      const int width = at >= 2 && text[at - 1].isLowSurrogate() ? 2 : 1;
+      text.remove(at - width, width);
+      if (cursor > 0) cursor -= width;
+    }
+    return Acceptable;
+  }
+
+ private:
+  int limit_;
+};
 
 void paintSunkenBorder(QPainter& p, QRect r) {
   p.setPen(QColor(160, 160, 160));
@@ -209,7 +229,8 @@ TextBoxWidget::TextBoxWidget(const forms::Control& control, QWidget* parent)
   }
   setPalette(palette);
   setAlignment(Qt::Alignment(textAlignment(a.alignment)) | Qt::AlignVCenter);
-  if (control.maxLength() > 0) setMaxLength(control.maxLength());
+  if (control.maxLength() > 0) setValidator(new CharacterLimit(control.maxLength(), this));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 }  // namespace view

@@ -46,10 +46,13 @@ class ButtonWidget : public QWidget {
   bool down_ = false;
 };
 
-// A text box; a disabled one still shows its text in its own colours.
+// A text box; a disabled one still shows its text in its own colours. It takes no mouse
+// event of its own: the window routes clicks by the stacking order and hands it those that
+// land on it. Its maximum length counts characters, not UTF-16 units.
 class TextBoxWidget : public QLineEdit {
  public:
   TextBoxWidget(const forms::Control& control, QWidget* parent);
+  const forms::Control& control() const { return control_; }
 
  private:
   const forms::Control& control_;
