@@ -127,22 +127,29 @@ class Saurtrek : public forms::Game, private LayoutBindings {
   void enterBuilding(forms::Control& scene);
   void leaveBuilding(forms::Control& scene);
 
-  // Shops and services (shops.cpp): one click a purchase, the price in the caption.
+  // Shops and services (shops.cpp): one click a purchase, the price in the caption. A good of
+  // the general store: its button, its price, Q'leni's refusal, the message of a sale, the count
+  // it raises, its menu entry and status frame, the skill the first one raises, and Lozoi's
+  // gift after a refusal.
+  struct StoreGood {
+    forms::Control& button;
+    int price;
+    const char* qleniRefusal;
+    const char* message;
+    forms::Value& count;
+    forms::MenuItem* item = nullptr;
+    forms::Control* frame = nullptr;
+    forms::Value* firstRaises = nullptr;
+    const char* giftWords = nullptr;
+    const char* giftMessage = nullptr;
+  };
   void bindShops();
   void bartender_Click();
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
-  void Command9_Click();
-  void Command10_Click();
-  void Command11_Click();
-  void Command12_Click();
-  void Command13_Click();
-  void Command14_Click();
-  void Command38_Click();
-  void Command39_Click();
-  void Command42_Click();
+  void StoreGood_Click(const StoreGood& good);
   void Command23_Click();
   void Command24_Click();
   void Command25_Click();
@@ -155,7 +162,7 @@ class Saurtrek : public forms::Game, private LayoutBindings {
   void Command8_Click();
   void serveAtTavern(int price, const std::string& wallyMessage, const std::string& message,
                      forms::Value& need, int amount);
-  bool storeSale(int price, const std::string& qleniRefusal);
+  bool storeSale(int price, const char* qleniRefusal);
   void lozoiGift(forms::Value& count, forms::MenuItem& item, const std::string& words,
                  const std::string& message);
   bool magicSale(int price);

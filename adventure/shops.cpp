@@ -4,11 +4,11 @@ namespace adventure {
 
 namespace {
 // Q'leni's refusals at the general store, sharper than everyone else's.
-const std::string beOnYourWay =
+const char* const beOnYourWay =
     "You don't have enough money for that.  If you can't buy anything, please be on your way.";
-const std::string pleaseLeave =
+const char* const pleaseLeave =
     "You don't have enough money for that.  If you can't buy anything, please leave.";
-const std::string leaveTheStore =
+const char* const leaveTheStore =
     "You don't have enough money for that.  If you can't buy anything, please leave the store.";
 }  // namespace
 
@@ -18,15 +18,24 @@ void Saurtrek::bindShops() {
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { Command3_Click(); };
   Command4.onClick = [this] { Command4_Click(); };
-  Command9.onClick = [this] { Command9_Click(); };
-  Command10.onClick = [this] { Command10_Click(); };
-  Command11.onClick = [this] { Command11_Click(); };
-  Command12.onClick = [this] { Command12_Click(); };
-  Command13.onClick = [this] { Command13_Click(); };
-  Command14.onClick = [this] { Command14_Click(); };
-  Command38.onClick = [this] { Command38_Click(); };
-  Command39.onClick = [this] { Command39_Click(); };
-  Command42.onClick = [this] { Command42_Click(); };
+  // Only the first sword and the first shield raise a skill; the clippers' menu entry follows
+  // the count on the inventory poll's next tick.
+  const StoreGood goods[] = {
+      {Command9, 20, beOnYourWay, "You buy a watch.", Watches, &WatchUse, &WatchFrame},
+      {Command10, 25, beOnYourWay, "You buy a compass.", Compasses, &CompassUse, &CompassFrame},
+      {Command11, 2, beOnYourWay, "You buy a bottle of water.", WaterBottles, &WaterBottleUse,
+       nullptr, nullptr, "I guess I could spare a bottle of water for a hero.  Here.",
+       "You are given a bottle of water."},
+      {Command12, 2, pleaseLeave, "You buy a loaf of bread.", Loaves, &LoafUse},
+      {Command13, 4, beOnYourWay, "You buy some meat.", MeatPieces, &MeatUse},
+      {Command14, 1, leaveTheStore, "You buy an apple.", Apples, &AppleUse, nullptr, nullptr,
+       "I guess I could spare an apple for a hero.  Here.", "You are given an apple."},
+      {Command38, 55, beOnYourWay, "You buy a sword.", Swords, &SwordUse, nullptr, &OffensiveSkill},
+      {Command39, 45, beOnYourWay, "You buy a shield.", Shields, &ShieldUse, nullptr,
+       &DefensiveSkill},
+      {Command42, 2, beOnYourWay, "You buy figernail clippers", NailClippers},
+  };
+  for (const StoreGood& good : goods) good.button.onClick = [this, good] { StoreGood_Click(good); };
   Command23.onClick = [this] { Command23_Click(); };
   Command24.onClick = [this] { Command24_Click(); };
   Command25.onClick = [this] { Command25_Click(); };
@@ -81,85 +90,20 @@ void Saurtrek::serveAtTavern(int price, const std::string& wallyMessage, const s
   need += amount;
 }
 
-void Saurtrek::Command9_Click() {
-  if (!storeSale(20, beOnYourWay)) return;
-  showMessage("You buy a watch.");
-  Watches += 1;
-  WatchUse.setVisible(true);
-  WatchFrame.setVisible(true);
-}
-
-void Saurtrek::Command10_Click() {
-  if (!storeSale(25, beOnYourWay)) return;
-  showMessage("You buy a compass.");
-  Compasses += 1;
-  CompassUse.setVisible(true);
-  CompassFrame.setVisible(true);
-}
-
-void Saurtrek::Command11_Click() {
-  if (!storeSale(2, beOnYourWay)) {
-    lozoiGift(WaterBottles, WaterBottleUse,
-              "I guess I could spare a bottle of water for a hero.  Here.",
-              "You are given a bottle of water.");
+void Saurtrek::StoreGood_Click(const StoreGood& good) {
+  if (!storeSale(good.price, good.qleniRefusal)) {
+    if (good.giftWords) lozoiGift(good.count, *good.item, good.giftWords, good.giftMessage);
     return;
   }
-  showMessage("You buy a bottle of water.");
-  WaterBottles += 1;
-  WaterBottleUse.setVisible(true);
-}
-
-void Saurtrek::Command12_Click() {
-  if (!storeSale(2, pleaseLeave)) return;
-  showMessage("You buy a loaf of bread.");
-  Loaves += 1;
-  LoafUse.setVisible(true);
-}
-
-void Saurtrek::Command13_Click() {
-  if (!storeSale(4, beOnYourWay)) return;
-  showMessage("You buy some meat.");
-  MeatPieces += 1;
-  MeatUse.setVisible(true);
-}
-
-void Saurtrek::Command14_Click() {
-  if (!storeSale(1, leaveTheStore)) {
-    lozoiGift(Apples, AppleUse, "I guess I could spare an apple for a hero.  Here.",
-              "You are given an apple.");
-    return;
-  }
-  showMessage("You buy an apple.");
-  Apples += 1;
-  AppleUse.setVisible(true);
-}
-
-// Only the first sword and the first shield raise a skill.
-void Saurtrek::Command38_Click() {
-  if (!storeSale(55, beOnYourWay)) return;
-  showMessage("You buy a sword.");
-  Swords += 1;
-  SwordUse.setVisible(true);
-  if (Swords == 1) OffensiveSkill += 1;
-}
-
-void Saurtrek::Command39_Click() {
-  if (!storeSale(45, beOnYourWay)) return;
-  showMessage("You buy a shield.");
-  Shields += 1;
-  ShieldUse.setVisible(true);
-  if (Shields == 1) DefensiveSkill += 1;
-}
-
-// The item follows the count on the inventory poll's next tick.
-void Saurtrek::Command42_Click() {
-  if (!storeSale(2, beOnYourWay)) return;
-  showMessage("You buy figernail clippers");
-  NailClippers += 1;
+  showMessage(good.message);
+  good.count += 1;
+  if (good.item) good.item->setVisible(true);
+  if (good.frame) good.frame->setVisible(true);
+  if (good.firstRaises && good.count == 1) *good.firstRaises += 1;
 }
 
 // A refusal for want of money is silent; exactly the price is enough.
-bool Saurtrek::storeSale(int price, const std::string& qleniRefusal) {
+bool Saurtrek::storeSale(int price, const char* qleniRefusal) {
   oneGameMinute();
   storekeepert.setCaption("");
   if (Cash < price) {
