@@ -19,13 +19,18 @@ using Clock = std::chrono::steady_clock;
 const int kRate = 48000;
 // A beep is written in small pieces, so the worker sees a stop within one of them.
 const int kPieceMs = 10;
+// The first moments of a new stream, and of one that ran out, reach the sink unevenly (a
+// tone's start was cut by up to 14 ms and 5 ms); a little silence ahead of the tone takes them.
+const int kNewStreamLeadInMs = 15;
+const int kLeadInMs = 10;
 // About 1.5 s of beeps: a run of beeping handlers never leaves the sound far behind.
 const int kMostQueued = 10;
 // An idle stream is closed, so the sound server may rest; a failed one is tried again later.
 const auto kIdleClose = std::chrono::seconds(5);
 const auto kRetryAfter = std::chrono::seconds(2);
-// A worker stuck in a stalled server is left behind rather than waited for.
-const auto kLongestWaitAtEnd = std::chrono::milliseconds(40);
+// A worker held up in a write (the server may take its time, or hang) is left behind
+// rather than waited for; the end of the process closes its stream.
+const auto kLongestWaitAtEnd = std::chrono::milliseconds(25);
 }  // namespace
 
 struct BeepQueue {
@@ -42,13 +47,16 @@ void playQueued(const std::shared_ptr<BeepQueue>& queue) {
   BeepQueue& q = *queue;
   const std::vector<std::int16_t> tone = beepTone(kRate);
   const std::size_t piece = kRate * kPieceMs / 1000;
+  const std::vector<std::int16_t> silence(kRate * kNewStreamLeadInMs / 1000);
   PulseStream stream;
   std::optional<Clock::time_point> failedAt;
   const auto due = [&q] { return q.queued > 0 || q.stopping; };
 
   std::unique_lock lock(q.mutex);
+  int leadInMs = kNewStreamLeadInMs;
   while (!q.stopping) {
     if (q.queued == 0) {
+      leadInMs = std::max(leadInMs, kLeadInMs);
       if (!stream.isOpen()) {
         q.changed.wait(lock, due);
       } else if (!q.changed.wait_for(lock, kIdleClose, due)) {
@@ -66,6 +74,7 @@ void playQueued(const std::shared_ptr<BeepQueue>& queue) {
       lock.unlock();
       const bool opened = stream.open(q.program, kRate);
       lock.lock();
+      leadInMs = kNewStreamLeadInMs;
       if (!opened) {
         failedAt = Clock::now();
         q.queued = 0;
@@ -74,7 +83,8 @@ void playQueued(const std::shared_ptr<BeepQueue>& queue) {
     }
     --q.queued;
     lock.unlock();
-    bool written = true;
+    bool written = stream.write(silence.data(), static_cast<std::size_t>(kRate * leadInMs / 1000));
+    leadInMs = 0;
     for (std::size_t at = 0; written && at < tone.size() && !q.stopping; at += piece)
       written = stream.write(tone.data() + at, std::min(piece, tone.size() - at));
     lock.lock();

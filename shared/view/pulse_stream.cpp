@@ -51,6 +51,7 @@ bool PulseStream::open(const std::string& program, int rate) {
 
 bool PulseStream::write(const std::int16_t* samples, std::size_t count) {
   if (!stream_) return false;
+  if (count == 0) return true;
   if (library()->write(stream_, samples, count * sizeof(std::int16_t), nullptr) == 0) return true;
   close();
   return false;

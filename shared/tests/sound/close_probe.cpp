@@ -1,0 +1,71 @@
+// Whomper's real program, driven from inside for the test of how soon the program ends after
+// its window closes. With "close" or "exit" it clicks the cheat spot (five beeps) and, while
+// they sound, closes the window by its close button or clicks Exit; with "quiet" it only
+// closes. It prints "beeping NS" after the click and "closed NS" as the window hides, NS on
+// the system's monotonic clock.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+#include "beet/whomper.h"
+#include "sound/window_driver.h"
+#include "view/run.h"
+
+namespace {
+
+long long monotonicNs() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+void say(const char* what) {
+  std::printf("%s %lld\n", what, monotonicNs());
+  std::fflush(stdout);
+}
+
+class HideWatch : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) say("closed");
+    return false;
+  }
+};
+
+view::FormView* gameWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = dynamic_cast<view::FormView*>(widget)) return window;
+  return nullptr;
+}
+
+// The places of the controls, from the game's stored layout.
+QPoint place(const char* control) {
+  static forms::Session layout(beet::definition());
+  return sound::centreOf(layout.window().control(control));
+}
+
+void drive() {
+  const QString how = QCoreApplication::arguments().value(1);
+  QTimer::singleShot(300, [how] {
+    view::FormView* window = gameWindow();
+    window->installEventFilter(new HideWatch);
+    if (how != "quiet") {
+      sound::clickAt(sound::clientArea(*window), place("Label5"));
+      say("beeping");
+    }
+    QTimer::singleShot(300, [how, window] {
+      if (how == "exit")
+        sound::clickAt(sound::clientArea(*window), place("Command2"));
+      else
+        window->close();
+    });
+  });
+}
+Q_COREAPP_STARTUP_FUNCTION(drive)
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return view::runGame(argc, argv, beet::definition());
+}
