@@ -104,9 +104,7 @@ void FormView::build(const std::vector<forms::Control*>& controls, QWidget* pare
       case forms::Kind::TextBox: {
         auto* box = new TextBoxWidget(*c, parent);
         connect(box, &QLineEdit::textEdited, this, [this, c](const QString& text) {
-          catchUp();
-          window_.type(*c, text.toStdString());
-          afterInput();
+          input([&] { window_.type(*c, text.toStdString()); });
         });
         box->installEventFilter(this);
         widget = box;
@@ -132,11 +130,8 @@ void FormView::buildMenus() {
     submenus_[top.get()] = menu;
     actions_[top.get()] = menu->menuAction();
     forms::MenuItem* item = top.get();
-    connect(menu, &QMenu::aboutToShow, this, [this, item] {
-      catchUp();
-      window_.click(*item);
-      afterInput();
-    });
+    connect(menu, &QMenu::aboutToShow, this,
+            [this, item] { input([&] { window_.click(*item); }); });
     for (auto& sub : top->items()) addMenuItems(menu, *sub);
   }
 }
@@ -152,11 +147,8 @@ void FormView::addMenuItems(QMenu* menu, forms::MenuItem& item) {
     action = menu->addSeparator();
   } else {
     action = menu->addAction(toQString(item.caption()));
-    connect(action, &QAction::triggered, this, [this, &item] {
-      catchUp();
-      window_.click(item);
-      afterInput();
-    });
+    connect(action, &QAction::triggered, this,
+            [this, &item] { input([&] { window_.click(item); }); });
   }
   actions_[&item] = action;
 }
@@ -165,7 +157,9 @@ void FormView::catchUp() {
   if (clock_ == Clock::Live) window_.runUntil(realTime_.elapsed());
 }
 
-void FormView::afterInput() {
+void FormView::input(const std::function<void()>& apply) {
+  catchUp();
+  apply();
   afterTicks(true);
 }
 
@@ -329,9 +323,7 @@ bool FormView::pressAccessKey(QEvent* event) {
   key->accept();
   if (event->type() == QEvent::KeyPress) {
     accessKeyDown_ = virtualKey(*key);
-    catchUp();
-    window_.click(*button);
-    afterInput();
+    input([&] { window_.click(*button); });
   }
   return true;
 }
@@ -352,18 +344,18 @@ void FormView::mousePress(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton) return;
   if (!mouseBox_) setFocus();
-  catchUp();
-  forms::Control* target = controlAt(at);
-  // Buttons press down and click on release over them, as buttons do; everything else
-  // takes the click at once, so a quick target is hit where it was pressed.
-  if (target && target->kind() == forms::Kind::CommandButton && target->enabledWithContainers()) {
-    pressedControl_ = target;
-    pressedButton_ = static_cast<ButtonWidget*>(widgets_.at(target));
-    pressedButton_->setDown(true);
-    return;
-  }
-  window_.clickAt(toTwips(at.x()), toTwips(at.y()));
-  afterInput();
+  input([&] {
+    forms::Control* target = controlAt(at);
+    // Buttons press down and click on release over them, as buttons do; everything else
+    // takes the click at once, so a quick target is hit where it was pressed.
+    if (target && target->kind() == forms::Kind::CommandButton && target->enabledWithContainers()) {
+      pressedControl_ = target;
+      pressedButton_ = static_cast<ButtonWidget*>(widgets_.at(target));
+      pressedButton_->setDown(true);
+      return;
+    }
+    window_.clickAt(toTwips(at.x()), toTwips(at.y()));
+  });
 }
 
 void FormView::mouseRelease(QMouseEvent* event) {
@@ -374,11 +366,11 @@ void FormView::mouseRelease(QMouseEvent* event) {
   if (!pressedButton_) return;
   pressedButton_->setDown(false);
   pressedButton_ = nullptr;
-  catchUp();
   const QPoint at = event->position().toPoint();
-  if (controlAt(at) == pressedControl_) window_.clickAt(toTwips(at.x()), toTwips(at.y()));
-  pressedControl_ = nullptr;
-  afterInput();
+  input([&] {
+    if (controlAt(at) == pressedControl_) window_.clickAt(toTwips(at.x()), toTwips(at.y()));
+    pressedControl_ = nullptr;
+  });
 }
 
 void FormView::mouseMove(QMouseEvent* event) {
@@ -401,12 +393,12 @@ void FormView::mouseMove(QMouseEvent* event) {
 void FormView::keyPressEvent(QKeyEvent* event) {
   const int code = virtualKey(*event);
   if (!code) return QWidget::keyPressEvent(event);
-  catchUp();
-  if (!typingBox())
-    window_.keyDown(code);
-  else if (code == forms::keys::kReturn)
-    window_.pressDefaultButton();
-  afterInput();
+  input([&] {
+    if (!typingBox())
+      window_.keyDown(code);
+    else if (code == forms::keys::kReturn)
+      window_.pressDefaultButton();
+  });
 }
 
 void FormView::keyReleaseEvent(QKeyEvent* event) {
@@ -416,9 +408,7 @@ void FormView::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   if (!code || event->isAutoRepeat() || typingBox()) return QWidget::keyReleaseEvent(event);
-  catchUp();
-  window_.keyUp(code);
-  afterInput();
+  input([&] { window_.keyUp(code); });
 }
 
 void FormView::closeEvent(QCloseEvent* event) {

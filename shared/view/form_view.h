@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "forms/game.h"
@@ -49,8 +50,10 @@ class FormView : public QWidget {
              ContainerWidget* container);
   void buildMenus();
   void addMenuItems(QMenu* menu, forms::MenuItem& item);
+  // Every input runs at the real time it comes: the clock catches up first, and what it
+  // changed shows after it.
+  void input(const std::function<void()>& apply);
   void catchUp();
-  void afterInput();
   void afterTicks(bool input);
   void sync();
   void syncControl(const forms::Control& control);

@@ -10,6 +10,14 @@ QColor buttonFace() {
   return QColor(240, 240, 240);
 }
 
+QColor buttonShadow() {
+  return QColor(160, 160, 160);
+}
+
+QColor captionColor(QColor color, bool enabled) {
+  return enabled ? color : buttonShadow();
+}
+
 QColor toQColor(const forms::Color& color, QColor fallback) {
   if (!color) return fallback;
   const std::uint32_t v = *color;
@@ -20,7 +28,7 @@ QColor toQColor(const forms::Color& color, QColor fallback) {
       case 0x0f:
         return buttonFace();  // button face
       case 0x10:
-        return QColor(160, 160, 160);  // button shadow
+        return buttonShadow();
       case 0x14:
         return Qt::white;  // button highlight
       default:

@@ -46,7 +46,7 @@ class CharacterLimit : public QValidator {
 };
 
 void paintSunkenBorder(QPainter& p, QRect r) {
-  p.setPen(QColor(160, 160, 160));
+  p.setPen(buttonShadow());
   p.drawLine(r.topLeft(), r.topRight());
   p.drawLine(r.topLeft(), r.bottomLeft());
   p.setPen(Qt::white);
@@ -125,7 +125,7 @@ void ContainerWidget::paintBackground(QPainter& p) {
     p.setFont(font);
     const int half = QFontMetrics(font).height() / 2;
     if (a.border) {
-      p.setPen(QColor(160, 160, 160));
+      p.setPen(buttonShadow());
       p.drawRect(rect().adjusted(0, half, -2, -2));
       p.setPen(Qt::white);
       p.drawRect(rect().adjusted(1, half + 1, -1, -1));
@@ -135,7 +135,7 @@ void ContainerWidget::paintBackground(QPainter& p) {
       QRect text = p.boundingRect(QRect(6, 0, width() - 12, half * 2),
                                   Qt::AlignLeft | Qt::TextShowMnemonic, caption);
       p.fillRect(text.adjusted(-2, 0, 2, 0), toQColor(a.backColor, buttonFace()));
-      p.setPen(control_->enabled() ? toQColor(a.foreColor, Qt::black) : QColor(160, 160, 160));
+      p.setPen(captionColor(toQColor(a.foreColor, Qt::black), control_->enabled()));
       p.drawText(text, Qt::AlignLeft | Qt::TextShowMnemonic, caption);
     }
   }
@@ -158,7 +158,7 @@ void ContainerWidget::paintChild(QPainter& p, const forms::Control& c, QPoint or
         inner.adjust(2, 1, -2, -1);
       }
       p.setFont(toQFont(a.font));
-      p.setPen(c.enabled() ? toQColor(a.foreColor, Qt::black) : QColor(160, 160, 160));
+      p.setPen(captionColor(toQColor(a.foreColor, Qt::black), c.enabled()));
       p.save();
       p.setClipRect(r);
       p.drawText(inner, textAlignment(a.alignment) | Qt::AlignTop | Qt::TextWordWrap,
@@ -211,7 +211,7 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
   if (back) option.palette.setColor(QPalette::Button, toQColor(back, buttonFace()));
   style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
   p.setFont(toQFont(control_.appearance().font));
-  p.setPen(control_.enabledWithContainers() ? Qt::black : QColor(160, 160, 160));
+  p.setPen(captionColor(Qt::black, control_.enabledWithContainers()));
   const QRect text = rect().adjusted(4, 2, -4, -2).translated(down_ ? 1 : 0, down_ ? 1 : 0);
   p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
              toQString(control_.caption()));
