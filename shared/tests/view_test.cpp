@@ -1,6 +1,5 @@
 // The Qt view drives the model as a player would: clicks at pixels, keys, typing, the menu
-// bar and real time. Input goes in through the window as the windowing system sends it, so
-// Qt's own routing and the view's are both under test. Runs on Qt's offscreen platform.
+// bar and real time, all sent in through the window. Runs on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,8 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "real_input.h"
 #include "view/form_view.h"
-#include "view/twips.h"
 
 namespace {
 
@@ -67,36 +66,20 @@ struct ViewTest : ::testing::Test {
                                          }};
   forms::Session session{definition};
   std::unique_ptr<view::FormView> window;
-  QWidget* client = nullptr;
 
   void SetUp() override {
     session.window().load();
     window = std::make_unique<view::FormView>(session, view::FormView::Clock::Live);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    for (QWidget* child : window->findChildren<QWidget*>())
-      if (child->size() == window->clientSize() && !qobject_cast<QMenuBar*>(child)) client = child;
-    ASSERT_NE(client, nullptr);
   }
 
   QWindow* handle() { return window->windowHandle(); }
-
-  // The pixel of the window at the centre of a control, from its stored place.
   QPoint centre(const std::string& name) {
-    const forms::Control& c = session.window().control(name);
-    int x = c.left() + c.width() / 2, y = c.top() + c.height() / 2;
-    for (const forms::Control* in = c.container(); in; in = in->container()) {
-      x += in->left() + in->innerOffset();
-      y += in->top() + in->innerOffset();
-    }
-    return client->pos() + QPoint(view::toPixels(x), view::toPixels(y));
+    return real_input::centreOf(*window, session.window().control(name));
   }
-  void click(const std::string& name) {
-    QTest::mouseClick(handle(), Qt::LeftButton, {}, centre(name));
-  }
-  void type(const QString& text) {
-    for (QChar c : text) QTest::keyClick(handle(), c.toLatin1());
-  }
+  void click(const std::string& name) { real_input::click(*window, centre(name)); }
+  void type(const QString& text) { real_input::type(*window, text); }
   std::string text(const std::string& box) { return session.window().control(box).text(); }
 };
 
