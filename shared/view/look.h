@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
+#include <vector>
 
 #include "forms/control.h"
 
@@ -17,5 +19,18 @@ QColor buttonShadow();
 QColor captionColor(QColor color, bool enabled);
 QFont toQFont(const forms::Font& font);
 QString toQString(const std::string& text);
+int textAlignment(forms::Alignment alignment);
+
+// Where a label's, button's or frame's caption is drawn inside its box, in pixels from the
+// box's top left, and with which text flags.
+struct CaptionPlace {
+  QRect area;
+  int flags;
+};
+CaptionPlace captionPlace(const forms::Control& control);
+// A windowless control's caption area narrowed to the part that shows between the windowed
+// siblings standing over its left or right edge, with a pixel of air.
+QRect uncoveredPart(const forms::Control& control, QRect area,
+                    const std::vector<forms::Control*>& siblings);
 
 }  // namespace view

@@ -15,17 +15,6 @@ QRect pixelRect(const forms::Control& c, QPoint origin) {
                toPixels(c.height()));
 }
 
-int textAlignment(forms::Alignment a) {
-  switch (a) {
-    case forms::Alignment::Center:
-      return Qt::AlignHCenter;
-    case forms::Alignment::Right:
-      return Qt::AlignRight;
-    default:
-      return Qt::AlignLeft;
-  }
-}
-
 // Cuts what was just typed or pasted past the limit, as a maximum length does, but counting
 // characters the way the model does.
 class CharacterLimit : public QValidator {
@@ -132,11 +121,11 @@ void ContainerWidget::paintBackground(QPainter& p) {
     }
     const QString caption = toQString(control_->caption());
     if (!caption.isEmpty()) {
-      QRect text = p.boundingRect(QRect(6, 0, width() - 12, half * 2),
-                                  Qt::AlignLeft | Qt::TextShowMnemonic, caption);
+      const CaptionPlace place = captionPlace(*control_);
+      QRect text = p.boundingRect(place.area, place.flags, caption);
       p.fillRect(text.adjusted(-2, 0, 2, 0), toQColor(a.backColor, buttonFace()));
       p.setPen(captionColor(toQColor(a.foreColor, Qt::black), control_->enabled()));
-      p.drawText(text, Qt::AlignLeft | Qt::TextShowMnemonic, caption);
+      p.drawText(text, place.flags, caption);
     }
   }
 }
@@ -151,18 +140,18 @@ void ContainerWidget::paintChild(QPainter& p, const forms::Control& c, QPoint or
       break;
     case forms::Kind::Label: {
       if (a.opaque) p.fillRect(r, toQColor(a.backColor, buttonFace()));
-      QRect inner = r;
       if (a.border) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        inner.adjust(2, 1, -2, -1);
       }
       p.setFont(toQFont(a.font));
       p.setPen(captionColor(toQColor(a.foreColor, Qt::black), c.enabled()));
       p.save();
       p.setClipRect(r);
-      p.drawText(inner, textAlignment(a.alignment) | Qt::AlignTop | Qt::TextWordWrap,
-                 toQString(c.caption()));
+      const CaptionPlace place = captionPlace(c);
+      const QRect area =
+          uncoveredPart(c, place.area, control_ ? control_->children() : window_.topControls());
+      p.drawText(area.translated(r.topLeft()), place.flags, toQString(c.caption()));
       p.restore();
       break;
     }
@@ -212,8 +201,8 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
   style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
   p.setFont(toQFont(control_.appearance().font));
   p.setPen(captionColor(Qt::black, control_.enabledWithContainers()));
-  const QRect text = rect().adjusted(4, 2, -4, -2).translated(down_ ? 1 : 0, down_ ? 1 : 0);
-  p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+  const CaptionPlace place = captionPlace(control_);
+  p.drawText(place.area.translated(down_ ? 1 : 0, down_ ? 1 : 0), place.flags,
              toQString(control_.caption()));
 }
 
