@@ -337,13 +337,18 @@ class Run {
 
 Outcome runFile(const std::string& path, const std::vector<const forms::GameDefinition*>& games,
                 std::ostream& failures) {
-  Outcome outcome;
   std::ifstream in(path);
   if (!in) {
     failures << path << ": cannot be read\n";
-    outcome.passed = false;
-    return outcome;
+    return {false, nullptr};
   }
+  return runScenario(in, path, games, failures);
+}
+
+Outcome runScenario(std::istream& in, const std::string& name,
+                    const std::vector<const forms::GameDefinition*>& games,
+                    std::ostream& failures) {
+  Outcome outcome;
   Run run(games);
   std::string text;
   int number = 0;
@@ -355,14 +360,14 @@ Outcome runFile(const std::string& path, const std::vector<const forms::GameDefi
       auto words = tokenize(text);
       run.line(words);
     } catch (const std::exception& e) {
-      failures << path << ":" << number << ": " << e.what() << "\n";
+      failures << name << ":" << number << ": " << e.what() << "\n";
       outcome.passed = false;
       break;
     }
   }
   outcome.session = run.take();
   if (outcome.passed && !outcome.session) {
-    failures << path << ": no game line\n";
+    failures << name << ": no game line\n";
     outcome.passed = false;
   }
   return outcome;

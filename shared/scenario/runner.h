@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,5 +19,8 @@ struct Outcome {
 // "FILE:LINE: what was expected, what was found".
 Outcome runFile(const std::string& path, const std::vector<const forms::GameDefinition*>& games,
                 std::ostream& failures);
+// The same for a scenario's text, named as a file would be in the failures.
+Outcome runScenario(std::istream& in, const std::string& name,
+                    const std::vector<const forms::GameDefinition*>& games, std::ostream& failures);
 
 }  // namespace scenario

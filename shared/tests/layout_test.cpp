@@ -41,6 +41,7 @@ TEST(Layouts, BindingAMissingNameNamesIt) {
   EXPECT_THROW(w->timer("Timer1"), forms::LayoutError);
   try {
     w->control("Good1", 23);
+    ADD_FAILURE() << "binding Good1(23) threw nothing";
   } catch (const forms::LayoutError& e) {
     EXPECT_STREQ(e.what(), "the layout has no control Good1(23)");
   }
