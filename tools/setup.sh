@@ -12,11 +12,12 @@ PACKAGES=(cmake ninja-build g++ pkg-config
 # The install test checks the desktop entries with desktop-file-validate.
 PACKAGES+=(desktop-file-utils)
 
-mkdir -p "$BUILD"
 LOG="$BUILD/setup.log"
+rm -f "$LOG"
 
-# Runs a step with its output in the log; shows the whole log and stops when it fails.
+# Runs a step with its output kept in the log, which is shown whole when a step fails.
 quietly() {
+  mkdir -p "$BUILD"
   if ! "$@" >>"$LOG" 2>&1; then
     cat "$LOG" >&2
     exit 1
@@ -40,13 +41,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root=(sudo)
   fi
   echo "Installing the Debian packages the build needs: ${missing[*]}"
-  : >"$LOG"
   quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 echo "Building ${BUILD_TARGET:-everything}..."
-: >"$LOG"
 quietly cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
 quietly cmake --build "$BUILD" --parallel "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}

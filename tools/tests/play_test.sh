@@ -15,9 +15,18 @@ cp "$source_dir/play" "$root/"
 cp "$source_dir/tools/setup.sh" "$root/tools/"
 calls=$work/calls
 
-# Only these real tools are reachable; anything else ./play calls fails loudly.
-for tool in bash env dirname grep mkdir cat nproc; do
-  ln -s "$(command -v "$tool")" "$work/bin/$tool"
+# The system's commands stay reachable but for those that install, build or gain root: those
+# are the stand-ins below, or missing (sudo, unless a test adds its stand-in).
+system_path=""
+IFS=: read -ra dirs <<<"$PATH"
+for i in "${!dirs[@]}"; do
+  [ -d "${dirs[$i]}" ] || continue
+  mkdir "$work/system$i"
+  ln -s "${dirs[$i]}"/* "$work/system$i/" 2>/dev/null || true
+  for name in apt apt-get aptitude dpkg dpkg-query cmake ninja make sudo su; do
+    rm -f "$work/system$i/$name"
+  done
+  system_path+=:$work/system$i
 done
 stub() {
   printf '#!/usr/bin/env bash\n%s\n' "$2" >"$1"
@@ -48,7 +57,7 @@ fail() {
 play() {
   : >"$calls"
   rc=0
-  PATH=${EXTRA_PATH:-}$work/bin "$root/play" "$@" >"$work/out" 2>"$work/err" || rc=$?
+  PATH=${EXTRA_PATH:-}$work/bin$system_path "$root/play" "$@" >"$work/out" 2>"$work/err" || rc=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
 }
