@@ -1,5 +1,5 @@
 # The per-game steps: the handlers library with its stored layout compiled in, the pictures
-# as Qt resources, the program, a test for every scenario file plus a smoke test of the real
+# drawn as Qt resources, the program, a test for every scenario file plus a smoke test of the real
 # window, and the install of the program with a desktop entry and an icon.
 #
 #   add_game(PROGRAM Whomper NAMESPACE beet TITLE "Whomper" SOURCES board.cpp menus.cpp)
@@ -9,6 +9,29 @@
 # from NAMESPACE::LayoutBindings ("NAMESPACE/layout_bindings.h"), which the build writes from
 # layout.json.
 set(GAME_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# Adds SVG pictures to TARGET as resources under /PREFIX, drawn at build time at their own
+# size (NAME.png) and at twice it (NAME@2x.png), as view::Pictures reads them.
+#
+#   add_pictures(beet_pictures PREFIX beet FILES ${CMAKE_CURRENT_SOURCE_DIR}/pictures/beet.svg)
+function(add_pictures target)
+  cmake_parse_arguments(P "" "PREFIX" "FILES" ${ARGN})
+  set(drawn ${CMAKE_CURRENT_BINARY_DIR}/${target}_drawn)
+  set(outputs)
+  foreach(picture ${P_FILES})
+    get_filename_component(name ${picture} NAME_WLE)
+    set(out ${drawn}/${name}.png ${drawn}/${name}@2x.png)
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${drawn}
+      COMMAND rasterise-picture ${picture} ${out}
+      DEPENDS ${picture} rasterise-picture
+      VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  qt_add_resources(${target} ${target}_drawn PREFIX /${P_PREFIX} BASE ${drawn}
+    FILES ${outputs})
+endfunction()
 
 function(add_game)
   cmake_parse_arguments(G "" "PROGRAM;NAMESPACE;TITLE" "SOURCES" ${ARGN})
@@ -35,10 +58,9 @@ function(add_game)
   target_link_libraries(${lib} PUBLIC forms)
   target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR} ${bindings})
 
-  file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS pictures/*.svg)
+  file(GLOB pictures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pictures/*.svg)
   add_library(${G_NAMESPACE}_pictures STATIC ${GAME_CMAKE_DIR}/empty.cpp)
-  qt_add_resources(${G_NAMESPACE}_pictures ${G_NAMESPACE}_pictures
-    PREFIX /${G_NAMESPACE} BASE pictures FILES ${pictures})
+  add_pictures(${G_NAMESPACE}_pictures PREFIX ${G_NAMESPACE} FILES ${pictures})
 
   add_executable(${G_PROGRAM} main.cpp)
   target_link_libraries(${G_PROGRAM} PRIVATE ${lib} ${G_NAMESPACE}_pictures forms_view)

@@ -1,43 +1,35 @@
 #include "view/pictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 namespace view {
 
-QString Pictures::path(const std::string& file) const {
-  return ":/" + prefix_ + "/" + QString::fromStdString(file);
-}
-
-namespace {
-// An SVG drawn into a transparent pixmap of the given size (its own size when empty).
-QPixmap render(const QString& path, QSize size) {
-  QSvgRenderer renderer(path);
-  if (!renderer.isValid()) {
-    qWarning("picture %s is missing", qPrintable(path));
-    size = QSize(1, 1);
+QPixmap Pictures::load(const std::string& file, qreal ratio) const {
+  // A dense screen takes the picture drawn at twice its size, scaled when its density is
+  // another.
+  const bool dense = ratio > 1;
+  QString name = QString::fromStdString(file);
+  name.truncate(name.lastIndexOf('.'));
+  QPixmap drawn(":/" + prefix_ + "/" + name + (dense ? "@2x.png" : ".png"));
+  if (drawn.isNull()) {
+    qWarning("picture %s is missing", file.c_str());
+    drawn = QPixmap(1, 1);
+    drawn.fill(Qt::transparent);
+    return drawn;
   }
-  QPixmap pixmap(size.isEmpty() ? renderer.defaultSize() : size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  if (renderer.isValid()) renderer.render(&painter);
-  return pixmap;
+  const QSize size = (dense ? drawn.size() / 2 : drawn.size()) * ratio;
+  if (drawn.size() != size)
+    drawn = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  drawn.setDevicePixelRatio(ratio);
+  return drawn;
 }
-}  // namespace
 
 const QPixmap& Pictures::picture(const std::string& file, qreal ratio) {
   auto& pixmap = cache_[{file, ratio}];
-  if (pixmap.isNull()) {
-    pixmap = render(path(file), QSvgRenderer(path(file)).defaultSize() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-  }
+  if (pixmap.isNull()) pixmap = load(file, ratio);
   return pixmap;
 }
 
 QIcon Pictures::icon(const std::string& file) {
-  QIcon icon;
-  for (int size : {16, 32, 48, 64}) icon.addPixmap(render(path(file), QSize(size, size)));
-  return icon;
+  return QIcon(picture(file, 1.0));
 }
 
 QCursor Pictures::cursor(const forms::Cursor& cursor) {

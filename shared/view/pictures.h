@@ -10,7 +10,9 @@
 
 namespace view {
 
-// The game's SVG pictures, each rendered once at its own size for this screen.
+// The game's pictures, named as the layout names their SVG files. The build draws each at
+// its own size and at twice it (see add_pictures); a picture is loaded at its first use, once
+// for each screen density.
 class Pictures {
  public:
   explicit Pictures(QString resourcePrefix) : prefix_(std::move(resourcePrefix)) {}
@@ -19,7 +21,7 @@ class Pictures {
   QCursor cursor(const forms::Cursor& cursor);
 
  private:
-  QString path(const std::string& file) const;
+  QPixmap load(const std::string& file, qreal devicePixelRatio) const;
   QString prefix_;
   std::map<std::pair<std::string, qreal>, QPixmap> cache_;
 };
