@@ -2,8 +2,10 @@
 // its window closes. With "close" or "exit" it clicks the cheat spot (five beeps) and, while
 // they sound, closes the window by its close button or clicks Exit; with "quiet" it only
 // closes. It prints "beeping NS" after the click and "closed NS" as the window hides, NS on
-// the system's monotonic clock.
+// the system's monotonic clock, and "sound-library-before-beep B" and "sound-library-at-close
+// B", B being 1 where libpulse is loaded into the process.
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -22,6 +24,16 @@ long long monotonicNs() {
 
 void say(const char* what) {
   std::printf("%s %lld\n", what, monotonicNs());
+  std::fflush(stdout);
+}
+
+bool soundLibraryLoaded() {
+  QFile maps("/proc/self/maps");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpulse");
+}
+
+void sayLoaded(const char* when) {
+  std::printf("sound-library-%s %d\n", when, soundLibraryLoaded() ? 1 : 0);
   std::fflush(stdout);
 }
 
@@ -50,11 +62,13 @@ void drive() {
   QTimer::singleShot(300, [how] {
     view::FormView* window = gameWindow();
     window->installEventFilter(new HideWatch);
+    sayLoaded("before-beep");
     if (how != "quiet") {
       sound::clickAt(sound::clientArea(*window), place("Label5"));
       say("beeping");
     }
     QTimer::singleShot(300, [how, window] {
+      sayLoaded("at-close");
       if (how == "exit")
         sound::clickAt(sound::clientArea(*window), place("Command2"));
       else
