@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QTest>
@@ -17,8 +18,12 @@ namespace {
 class Probe : public forms::Game {
  public:
   explicit Probe(forms::Window& w) : window(w) {
-    for (const char* name : {"Spot", "Go", "Hit", "More", "Deep"})
+    for (const char* name : {"Spot", "Go", "More", "Deep"})
       w.control(name).onClick = [this, name] { clicks.push_back(name); };
+    w.control("Hit").onClick = [this] {
+      clicks.push_back("Hit");
+      window.control("Panel").setEnabled(false);
+    };
     w.control("Keys").onKeyDown = [this](int code) { keys.push_back(code); };
     w.control("Keys").onKeyUp = [this](int code) { keys.push_back(-code); };
     w.timer("Tick").onTimer = [this] { tickTimes.push_back(sinceStart.elapsed()); };
@@ -135,6 +140,24 @@ TEST_F(ViewTest, AClickOnABoxInAFrameGivesItTheKeysUntilAClickElsewhere) {
   QTest::keyClick(handle(), Qt::Key_Left);
   EXPECT_EQ(text("Boxed"), "Sm");
   EXPECT_EQ(probe->keys, (Keys{37, -37}));
+}
+
+TEST_F(ViewTest, ADragSelectsTheTextAndPasteReplacesIt) {
+  const QPoint middle = centre("Boxed");
+  QTest::mousePress(handle(), Qt::LeftButton, {}, middle + QPoint(38, 0));
+  QTest::mouseMove(handle(), middle - QPoint(38, 0));
+  QTest::mouseRelease(handle(), Qt::LeftButton, {}, middle - QPoint(38, 0));
+  QApplication::clipboard()->setText("Ann");
+  QTest::keyClick(handle(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(text("Boxed"), "Ann");
+}
+
+TEST_F(ViewTest, ABoxDisabledWhileItHasTheKeysGivesThemBack) {
+  click("Boxed");
+  QTest::keyClick(handle(), Qt::Key_P, Qt::AltModifier);
+  type("x");
+  EXPECT_EQ(text("Boxed"), "type here");
+  EXPECT_EQ(probe->keys, (Keys{-18, 88, -88}));  // Alt went down in the box
 }
 
 TEST_F(ViewTest, EnterInABoxPressesTheDefaultButtonOnly) {
