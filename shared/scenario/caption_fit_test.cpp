@@ -1,7 +1,7 @@
-// Every caption the games show, stored or left by their scenarios on shown labels, buttons and
-// frames, drawn in the stand-in fonts at the stored sizes: none is cut by its box, and none
-// wraps into more lines, or breaks inside a short phrase, where the font the layout names
-// would not.
+// Every caption the games show, stored or shown by their scenarios, after each line, on
+// labels, buttons and frames, drawn in the stand-in fonts at the stored sizes: none is cut by its
+// box, and none wraps into more lines, or breaks inside a short phrase, where the font the layout
+// names would not.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "scenario/games.h"
@@ -114,14 +113,18 @@ std::string fault(const Shown& s) {
   return out.str();
 }
 
-void collect(const forms::Window& window, const std::string& where, bool onlyShown,
-             std::vector<Shown>& into) {
+// The captions seen, each control's caption once, with where it was first seen.
+using Seen = std::map<std::pair<std::string, std::string>, Shown>;
+
+void collect(const forms::Window& window, const std::string& where, bool onlyShown, Seen& into) {
   for (const auto& c : window.allControls()) {
     const forms::Control* frame = c->container();
     const forms::Kind k = c->kind();
     if (k != forms::Kind::Label && k != forms::Kind::CommandButton && k != forms::Kind::Frame)
       continue;
     if (c->caption().empty() || (onlyShown && !c->shows())) continue;
+    const auto key = std::make_pair(c->displayName(), c->caption());
+    if (into.count(key)) continue;
     view::CaptionPlace place = view::captionPlace(*c);
     if (k == forms::Kind::Label)
       place.area =
@@ -132,12 +135,12 @@ void collect(const forms::Window& window, const std::string& where, bool onlySho
       place.area.setLeft(std::max(place.area.left(), 2 - left));
       place.area.setRight(std::min(place.area.right(), inner - left - 1));
     }
-    into.push_back({where + " " + c->displayName(), c->appearance().font, place, c->caption()});
+    into[key] = {where + " " + c->displayName(), c->appearance().font, place, c->caption()};
   }
 }
 
-std::vector<Shown> everyCaption() {
-  std::vector<Shown> all;
+Seen everyCaption() {
+  Seen all;
   for (const forms::GameDefinition* game : scenario::allGames()) {
     forms::Session stored(*game);
     collect(stored.window(), game->program + " layout", false, all);
@@ -149,10 +152,11 @@ std::vector<Shown> everyCaption() {
       files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   std::ostringstream ignored;
-  for (const auto& file : files) {
-    auto outcome = scenario::runFile(file.string(), scenario::allGames(), ignored);
-    if (outcome.session) collect(outcome.session->window(), file.filename().string(), true, all);
-  }
+  for (const auto& file : files)
+    scenario::runFile(
+        file.string(), scenario::allGames(), ignored, [&](const forms::Window& window, int line) {
+          collect(window, file.filename().string() + ":" + std::to_string(line), true, all);
+        });
   return all;
 }
 
@@ -182,10 +186,7 @@ TEST(CaptionFitTest, TellsEachWayACaptionCanFailItsBox) {
 }
 
 TEST(CaptionFitTest, EveryShownCaptionFitsItsBoxAsTheNamedFontWouldSetIt) {
-  std::set<std::string> seen;
-  for (const Shown& s : everyCaption()) {
-    const std::string key = s.where.substr(s.where.rfind(' ') + 1) + ": " + s.caption;
-    if (!seen.insert(key).second) continue;
+  for (const auto& [key, s] : everyCaption()) {
     const std::string why = fault(s);
     EXPECT_TRUE(why.empty()) << s.where << " \"" << s.caption << "\" in " << s.font.name << " "
                              << s.font.points << ": " << why;

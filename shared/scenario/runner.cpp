@@ -181,6 +181,7 @@ class Run {
   }
 
   std::unique_ptr<forms::Session> take() { return std::move(session_); }
+  forms::Session* session() const { return session_.get(); }
 
  private:
   static void arity(const std::vector<Token>& words, std::size_t count) {
@@ -336,18 +337,18 @@ class Run {
 }  // namespace
 
 Outcome runFile(const std::string& path, const std::vector<const forms::GameDefinition*>& games,
-                std::ostream& failures) {
+                std::ostream& failures, const AfterLine& afterLine) {
   std::ifstream in(path);
   if (!in) {
     failures << path << ": cannot be read\n";
     return {false, nullptr};
   }
-  return runScenario(in, path, games, failures);
+  return runScenario(in, path, games, failures, afterLine);
 }
 
 Outcome runScenario(std::istream& in, const std::string& name,
-                    const std::vector<const forms::GameDefinition*>& games,
-                    std::ostream& failures) {
+                    const std::vector<const forms::GameDefinition*>& games, std::ostream& failures,
+                    const AfterLine& afterLine) {
   Outcome outcome;
   Run run(games);
   std::string text;
@@ -359,6 +360,7 @@ Outcome runScenario(std::istream& in, const std::string& name,
     try {
       auto words = tokenize(text);
       run.line(words);
+      if (afterLine && run.session()) afterLine(run.session()->window(), number);
     } catch (const std::exception& e) {
       failures << name << ":" << number << ": " << e.what() << "\n";
       outcome.passed = false;

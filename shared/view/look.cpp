@@ -108,7 +108,7 @@ QRect uncoveredPart(const forms::Control& c, QRect area,
     if (!forms::isWindowed(s->kind()) || !s->visible()) continue;
     const QRect over(toPixels(s->left()), toPixels(s->top()), toPixels(s->width()),
                      toPixels(s->height()));
-    if (!over.intersects(box)) continue;
+    if (!over.intersects(box) || over.top() > box.top() || over.bottom() < box.bottom()) continue;
     if (over.left() > box.left() && over.right() >= box.right())
       area.setRight(std::min(area.right(), over.left() - left - 2));
     else if (over.left() <= box.left() && over.right() < box.right())

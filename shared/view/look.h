@@ -29,7 +29,7 @@ struct CaptionPlace {
 };
 CaptionPlace captionPlace(const forms::Control& control);
 // A windowless control's caption area narrowed to the part that shows between the windowed
-// siblings standing over its left or right edge, with a pixel of air.
+// siblings standing over its left or right edge from its top to its bottom, with a pixel of air.
 QRect uncoveredPart(const forms::Control& control, QRect area,
                     const std::vector<forms::Control*>& siblings);
 
