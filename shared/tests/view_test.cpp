@@ -152,6 +152,12 @@ TEST_F(ViewTest, ADragSelectsTheTextAndPasteReplacesIt) {
   EXPECT_EQ(text("Boxed"), "Ann");
 }
 
+TEST_F(ViewTest, ADoubleClickSelectsAWordThatTypingReplaces) {
+  QTest::mouseDClick(handle(), Qt::LeftButton, {}, centre("Boxed") + QPoint(20, 0));
+  type("you");
+  EXPECT_EQ(text("Boxed"), "type you");
+}
+
 TEST_F(ViewTest, ABoxDisabledWhileItHasTheKeysGivesThemBack) {
   click("Boxed");
   QTest::keyClick(handle(), Qt::Key_P, Qt::AltModifier);

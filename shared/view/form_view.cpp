@@ -332,6 +332,7 @@ void FormView::forwardMouse(QMouseEvent* event, TextBoxWidget* box) {
   QMouseEvent mapped(event->type(), box->mapFrom(client_, event->position()),
                      event->scenePosition(), event->globalPosition(), event->button(),
                      event->buttons(), event->modifiers(), event->pointingDevice());
+  mapped.setTimestamp(event->timestamp());  // double clicks are told by the press times
   QApplication::sendEvent(box, &mapped);
 }
 
