@@ -113,15 +113,15 @@ TEST(Sound, FiveFiveAndOneBeepsAreHeardEachWholeAndApart) {
   }
 }
 
-TEST(Sound, AServerThatGoesAwayLeavesTheGameGoingSilentAndQuiet) {
-  sound::PrivateServer server;
-  ASSERT_TRUE(server.ready()) << "the private sound server could not start: " << server.why();
+TEST(Sound, WhileTheServerIsGoneTheGameGoesOnSilentAndQuietAndALaterOneIsHeard) {
   sound::StderrCapture printed;
-  WhomperWindow game(server);
+  auto server = std::make_unique<sound::PrivateServer>();
+  ASSERT_TRUE(server->ready()) << "the private sound server could not start: " << server->why();
+  WhomperWindow game(*server);
   ASSERT_NE(game.client, nullptr);
   game.click("Label5");
   QTest::qWait(200);
-  server.kill();
+  server->kill();
   QTest::qWait(300);
   // Beeps while the server is gone, and after the worker may try it again, never hold the
   // window up.
@@ -132,11 +132,24 @@ TEST(Sound, AServerThatGoesAwayLeavesTheGameGoingSilentAndQuiet) {
     EXPECT_LT(handler.elapsed(), 50);
     QTest::qWait(2500);
   }
+
+  // A server that comes up later (at an address of its own here) is found at the next beep.
+  server = std::make_unique<sound::PrivateServer>();
+  ASSERT_TRUE(server->ready()) << "the private sound server could not start: " << server->why();
+  qputenv("PULSE_SERVER", QByteArray::fromStdString(server->address()));
+  sound::Recorder recorder(*server);
+  ASSERT_TRUE(recorder.recording()) << "parec could not record the sink's monitor";
+  // The game went on all along: Start begins one.
   game.click("Command1");
   QTest::qWait(200);
-  EXPECT_EQ(game.session.window().beeps(), 15);
   EXPECT_TRUE(game.session.window().control("Label1").visible());
+  game.click("Label5");
+  QTest::qWait(1000);
+  EXPECT_EQ(game.session.window().beeps(), 20);
   game.window.reset();
+  const std::vector<sound::Tone> tones = sound::findTones(recorder.stop(), sound::kRate);
+  print(tones);
+  EXPECT_EQ(tones.size(), 5u);
   EXPECT_EQ(printed.text(), "");
 }
 
