@@ -1,6 +1,6 @@
 # The per-game steps: the handlers library with its stored layout compiled in, the pictures
 # drawn as Qt resources, the program, a test for every scenario file plus a smoke test of the real
-# window, and the install of the program with a desktop entry and an icon.
+# window and the monkey tests, and the install of the program with a desktop entry and an icon.
 #
 #   add_game(PROGRAM Whomper NAMESPACE beet TITLE "Whomper" SOURCES board.cpp menus.cpp)
 #
@@ -9,6 +9,13 @@
 # from NAMESPACE::LayoutBindings ("NAMESPACE/layout_bindings.h"), which the build writes from
 # layout.json.
 set(GAME_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(MONKEY_EVENTS 20000)
+# The two builds play different seeds; an even seed ends the real window by its Exit item.
+if(SANITIZE)
+  set(MONKEY_SEED 2)
+else()
+  set(MONKEY_SEED 1)
+endif()
 
 # Adds SVG pictures to TARGET as resources under /PREFIX, drawn at build time at their own
 # size (NAME.png) and at twice it (NAME@2x.png), as view::Pictures reads them.
@@ -71,7 +78,14 @@ function(add_game)
     add_test(NAME ${G_PROGRAM}.${case} COMMAND scenario ${scenario})
   endforeach()
   add_test(NAME ${G_PROGRAM}.smoke COMMAND window-smoke ${G_PROGRAM})
-  set_tests_properties(${G_PROGRAM}.smoke PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  # The monkeys: random events headless, then through the real window.
+  add_test(NAME ${G_PROGRAM}.monkey
+           COMMAND monkey ${G_PROGRAM} --events ${MONKEY_EVENTS} --seed ${MONKEY_SEED}
+                   --write ${PROJECT_BINARY_DIR}/monkey-found/${G_PROGRAM}.scenario)
+  add_test(NAME ${G_PROGRAM}.window-monkey
+           COMMAND window-monkey ${G_PROGRAM} --seconds 3 --seed ${MONKEY_SEED})
+  set_tests_properties(${G_PROGRAM}.smoke ${G_PROGRAM}.window-monkey
+                       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
   install(TARGETS ${G_PROGRAM} RUNTIME DESTINATION bin)
   install(FILES pictures/icon.svg DESTINATION share/icons/hicolor/scalable/apps

@@ -1,8 +1,14 @@
 # Sourced by ./play and ./run-tests: installs what the build needs when it is missing,
-# then configures and builds, quietly unless it fails. Sets BUILD to the build folder.
+# then configures and builds, quietly unless it fails. Sets BUILD to the build folder: build,
+# or build-sanitize with SANITIZE=1 (the sanitizer build).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
+CONFIGURE=(-DCMAKE_BUILD_TYPE=Release)
+if [ "${SANITIZE:-}" = 1 ]; then
+  BUILD="$ROOT/build-sanitize"
+  CONFIGURE=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON)
+fi
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev libpulse-dev
   pulseaudio pulseaudio-utils
@@ -47,5 +53,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 echo "Building ${BUILD_TARGET:-everything}..."
-quietly cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+quietly cmake -S "$ROOT" -B "$BUILD" -G Ninja "${CONFIGURE[@]}"
 quietly cmake --build "$BUILD" --parallel "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}

@@ -1,0 +1,46 @@
+#include "monkey/play.h"
+
+#include <iostream>
+
+#include "monkey/endings.h"
+#include "monkey/leaks.h"
+#include "monkey/player.h"
+#include "scenario/games.h"
+#include "scenario/runner.h"
+
+namespace monkey {
+
+const std::string kWindowEnds = "# the window closes";
+
+int play(const forms::GameDefinition& game, std::uint64_t seed, long events, Reporter& out) {
+  Player player(seed);
+  for (const std::string& line : endingClicks(game)) player.noteEnding(line);
+  for (long done = 0; done < events;) {
+    out.line("game " + game.program);
+    {
+      forms::Session session(game);
+      forms::Window& window = session.window();
+      window.load();
+      player.newWindow();
+      while (done < events && !window.ended()) {
+        const Event event = player.next(window);
+        out.line(scenarioLine(event));
+        apply(window, event);
+        ++done;
+        if (window.ended()) player.noteEnding(scenarioLine(event));
+      }
+      out.line(kWindowEnds);
+    }
+    if (leaked()) return kLeak;
+  }
+  return 0;
+}
+
+int replay(const std::string& path) {
+  auto outcome = scenario::runFile(path, scenario::allGames(), std::cerr);
+  outcome.session.reset();
+  if (leaked()) return kLeak;
+  return outcome.passed ? 0 : kUncaughtException;
+}
+
+}  // namespace monkey
