@@ -38,6 +38,9 @@ void sayLoaded(const char* when) {
 }
 
 class HideWatch : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Hide) say("closed");
@@ -61,7 +64,7 @@ void drive() {
   const QString how = QCoreApplication::arguments().value(1);
   QTimer::singleShot(300, [how] {
     view::FormView* window = gameWindow();
-    window->installEventFilter(new HideWatch);
+    window->installEventFilter(new HideWatch(window));
     sayLoaded("before-beep");
     if (how != "quiet") {
       sound::clickAt(sound::clientArea(*window), place("Label5"));

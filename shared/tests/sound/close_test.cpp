@@ -63,6 +63,9 @@ TEST(Close, TheProgramEndsWithin100MsOfItsWindowClosingAndLoadsNoSoundBeforeItBe
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", nowhere.path());
     env.insert("PULSE_SERVER", address);
+    // In the sanitizer build the leak check at exit would count into the time; the
+    // window's other tests check for leaks.
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
     probe.setProcessEnvironment(env);
     probe.start(CLOSE_PROBE, {c.how});
     ASSERT_TRUE(probe.waitForStarted(5000));
