@@ -11,12 +11,16 @@ if [ "${SANITIZE:-}" = 1 ]; then
 fi
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev libpulse-dev
-  pulseaudio pulseaudio-utils
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-urw-base35)
 
 # The install test checks the desktop entries with desktop-file-validate.
 PACKAGES+=(desktop-file-utils)
+# The sound test's own PulseAudio server and recorder, for ./run-tests alone: on a desktop,
+# installing pulseaudio could replace the sound server it runs (PipeWire's).
+if [ "${WITH_TEST_PACKAGES:-0}" = 1 ]; then
+  PACKAGES+=(pulseaudio pulseaudio-utils)
+fi
 
 LOG="$BUILD/setup.log"
 rm -f "$LOG"

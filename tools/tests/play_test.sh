@@ -95,6 +95,10 @@ for program in "${programs[@]}"; do
   ! grep -q apt-get "$calls" || fail "./play $program installed with nothing missing"
 done
 
+# The sound test's own server is for the tests: ./play leaves the desktop's sound server alone.
+MISSING="pulseaudio pulseaudio-utils" play Whomper
+! grep -q pulseaudio "$calls" || fail "./play installed the tests' sound server: $(cat "$calls")"
+
 # A failing build shows its whole log and starts nothing.
 FAIL_BUILD=1 play Whomper
 [ "$rc" -ne 0 ] || fail "failing build: exit status 0"
