@@ -1,5 +1,6 @@
-// Every game's text box that takes typing, reached through the game's own flow in its real
-// window and typed into with real clicks and keys. Runs on Qt's offscreen platform.
+// Games' real windows, reached through each game's own flow with real clicks and keys: every
+// text box that takes typing, and a click that only an enlarged window can take. Runs on Qt's
+// offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -85,6 +86,24 @@ TEST_P(TypingIntoAGame, AClickOnItsCentreTakesTheTypingAndKeepsTheKeysFromTheGam
 
   real_input::click(window, real_input::centreOf(window, w.control(t.button)));
   EXPECT_TRUE(w.menu(t.unlocks).visible());
+}
+
+// Glazeberry's Image1 lies below the stored client area: only an enlarged window shows it.
+TEST(AnEnlargedGameWindow, TakesTheClickThatOnlyItCanTake) {
+  const forms::GameDefinition* game = scenario::findGame("Glazeberry");
+  if (!game) GTEST_SKIP() << "Glazeberry is not built";
+  forms::Session session(*game);
+  forms::Window& w = session.window();
+  w.load();
+  view::FormView window(session, view::FormView::Clock::Live);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  real_input::click(window, real_input::centreOf(window, w.control("StartGame")));
+  ASSERT_FALSE(w.control("Title", 1).visible());
+  window.resize(window.width(), window.height() + 200);
+  QApplication::processEvents();
+  real_input::click(window, real_input::centreOf(window, w.control("Image1")));
+  EXPECT_TRUE(w.control("Title", 1).visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTypeableBox, TypingIntoAGame, ::testing::ValuesIn(kCases),
