@@ -1,8 +1,10 @@
 #include "sound/private_server.h"
 
+#include <sys/prctl.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
+
 #include <csignal>
 #include <cstring>
 
@@ -11,6 +13,11 @@ namespace sound {
 namespace {
 QString socketPath(const QTemporaryDir& dir) {
   return dir.filePath("pulse/native");
+}
+
+// The server and the recorder end with the test, even one killed by a timeout.
+void endWithTheTest(QProcess& process) {
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 bool answers(const std::string& address) {
@@ -40,6 +47,7 @@ PrivateServer::PrivateServer() {
   env.remove("DBUS_SESSION_BUS_ADDRESS");
   server_.setProcessEnvironment(env);
   server_.setProcessChannelMode(QProcess::MergedChannels);
+  endWithTheTest(server_);
   // -n: no default script, so only the two modules below; no autospawn, no exit when idle.
   // Running as root, as CI does, is allowed outside system mode and only warned about.
   server_.start("pulseaudio",
@@ -89,6 +97,7 @@ void PrivateServer::kill() {
 Recorder::Recorder(const PrivateServer& server) {
   if (!server.ready() || !dir_.isValid()) return;
   const QString file = dir_.filePath("sink.raw");
+  endWithTheTest(parec_);
   parec_.start("parec",
                {"--server=" + QString::fromStdString(server.address()), "--device=beeps.monitor",
                 "--raw", "--format=s16le", QString("--rate=%1").arg(kRate), "--channels=1",
