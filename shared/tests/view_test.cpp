@@ -217,7 +217,7 @@ TEST_F(ViewTest, HidingTheLastMenuRemovesTheMenuBarAndTheClientGrows) {
   auto* bar = window->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->isVisible());
-  bar->actions().first()->menu()->actions().first()->trigger();
+  ASSERT_TRUE(real_input::chooseMenuItem(*window, "Menu", "Hide"));
   EXPECT_FALSE(bar->isVisible());
   EXPECT_EQ(window->clientSize(), QSize(300, 219));
 }
