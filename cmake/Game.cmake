@@ -18,7 +18,7 @@ else()
 endif()
 
 # Adds SVG pictures to TARGET as resources under /PREFIX, drawn at build time at their own
-# size (NAME.png) and at twice it (NAME@2x.png), as view::Pictures reads them.
+# size (NAME.argb) and at twice it (NAME@2x.argb) as view::Pictures reads them, compressed.
 #
 #   add_pictures(beet_pictures PREFIX beet FILES ${CMAKE_CURRENT_SOURCE_DIR}/pictures/beet.svg)
 function(add_pictures target)
@@ -27,7 +27,7 @@ function(add_pictures target)
   set(outputs)
   foreach(picture ${P_FILES})
     get_filename_component(name ${picture} NAME_WLE)
-    set(out ${drawn}/${name}.png ${drawn}/${name}@2x.png)
+    set(out ${drawn}/${name}.argb ${drawn}/${name}@2x.argb)
     add_custom_command(
       OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${drawn}
@@ -37,7 +37,7 @@ function(add_pictures target)
     list(APPEND outputs ${out})
   endforeach()
   qt_add_resources(${target} ${target}_drawn PREFIX /${P_PREFIX} BASE ${drawn}
-    FILES ${outputs})
+    OPTIONS --threshold 10 FILES ${outputs})
 endfunction()
 
 function(add_game)

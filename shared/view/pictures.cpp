@@ -1,6 +1,25 @@
 #include "view/pictures.h"
 
+#include <QResource>
+#include <cstring>
+
 namespace view {
+
+namespace {
+// A picture as the build stores it: its width and height, then its rows as a QImage of this
+// format keeps them. Reading it is one decompression and one copy, with no image decoder.
+QImage readDrawn(const QString& path) {
+  const QByteArray data = QResource(path).uncompressedData();
+  quint32 size[2];
+  if (data.size() < qsizetype(sizeof size)) return {};
+  std::memcpy(size, data.constData(), sizeof size);
+  QImage image(static_cast<int>(size[0]), static_cast<int>(size[1]),
+               QImage::Format_ARGB32_Premultiplied);
+  if (data.size() != qsizetype(sizeof size) + image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), data.constData() + sizeof size, image.sizeInBytes());
+  return image;
+}
+}  // namespace
 
 QPixmap Pictures::load(const std::string& file, qreal ratio) const {
   // A dense screen takes the picture drawn at twice its size, scaled when its density is
@@ -8,18 +27,19 @@ QPixmap Pictures::load(const std::string& file, qreal ratio) const {
   const bool dense = ratio > 1;
   QString name = QString::fromStdString(file);
   name.truncate(name.lastIndexOf('.'));
-  QPixmap drawn(":/" + prefix_ + "/" + name + (dense ? "@2x.png" : ".png"));
+  QImage drawn = readDrawn(":/" + prefix_ + "/" + name + (dense ? "@2x.argb" : ".argb"));
   if (drawn.isNull()) {
     qWarning("picture %s is missing", file.c_str());
-    drawn = QPixmap(1, 1);
+    drawn = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
-    return drawn;
+    return QPixmap::fromImage(std::move(drawn));
   }
   const QSize size = (dense ? drawn.size() / 2 : drawn.size()) * ratio;
   if (drawn.size() != size)
     drawn = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  drawn.setDevicePixelRatio(ratio);
-  return drawn;
+  QPixmap pixmap = QPixmap::fromImage(std::move(drawn));
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
 }
 
 const QPixmap& Pictures::picture(const std::string& file, qreal ratio) {

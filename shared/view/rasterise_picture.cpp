@@ -1,5 +1,8 @@
-// rasterise-picture IN.svg OUT.png OUT@2x.png: draws an SVG picture at its own size and at
-// twice it for dense screens, so a game shows its pictures without parsing SVG as it starts.
+// rasterise-picture IN.svg OUT OUT@2x: draws an SVG picture at its own size and at twice it
+// for dense screens, so a game shows its pictures without parsing SVG as it starts. Each
+// output holds the width and height, then the premultiplied ARGB rows as this machine's Qt
+// keeps them in memory (view::Pictures reads them back; the resources compress them).
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,7 +22,14 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[1 + scale]))) return 1;
+    const quint32 size[2] = {static_cast<quint32>(image.width()),
+                             static_cast<quint32>(image.height())};
+    QFile out(QString::fromLocal8Bit(argv[1 + scale]));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(size), sizeof size) != sizeof size ||
+        out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) !=
+            image.sizeInBytes())
+      return 1;
   }
   return 0;
 }
