@@ -203,6 +203,13 @@ TEST_F(ViewTest, AButtonsLetterGoesBeforeTheMenusAndIsNotTypedIntoABox) {
   EXPECT_EQ(text("Boxed"), "type here");
 }
 
+TEST_F(ViewTest, ABoxTypesNoLetterHeldWithAlt) {
+  click("Name");
+  QTest::keyClick(handle(), Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(text("Name"), "");
+  EXPECT_TRUE(probe->keys.empty());
+}
+
 TEST_F(ViewTest, AnEnlargedWindowShowsAndRoutesClicksPastTheStoredClientArea) {
   window->resize(360, 19 + 260);
   QApplication::processEvents();

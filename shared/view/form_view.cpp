@@ -25,6 +25,15 @@ const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
 const int kShortTimerMs = 25;
 const qint64 kBusyWakeMs = 20;
 const qint64 kIdleWakeMs = 100;
+
+// Alt, with or without Shift, and a letter or digit: what an access key is typed as.
+bool isAltLetter(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier))
+    return false;
+  const int code = virtualKey(key);
+  return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+}
 }  // namespace
 
 FormView::FormView(forms::Session& session, Clock clock)
@@ -306,17 +315,17 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  // A text box that has the keys does not type a letter that a button claims.
-  if (dynamic_cast<TextBoxWidget*>(watched)) return pressAccessKey(event);
+  // A text box types no letter held with Alt, as desktop text fields do; a button may take it.
+  if (dynamic_cast<TextBoxWidget*>(watched))
+    return pressAccessKey(event) ||
+           (event->type() == QEvent::KeyPress && isAltLetter(*static_cast<QKeyEvent*>(event)));
   return QWidget::eventFilter(watched, event);
 }
 
 bool FormView::pressAccessKey(QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-  if (modifiers != Qt::AltModifier && modifiers != (Qt::AltModifier | Qt::ShiftModifier))
-    return false;
+  if (!isAltLetter(*key)) return false;
   forms::Control* button = forms::accessKeyButton(window_, virtualKey(*key));
   if (!button) return false;
   // Claiming the override keeps the menu bar's shortcuts out; the press that follows clicks.
