@@ -40,6 +40,7 @@ class Probe : public forms::Game {
 // 300 x 200 pixels; Deep lies below the stored client area.
 const char* kLayout = R"({
   "form": {"name": "Form1", "caption": "Probe", "width": 4500, "height": 3000, "keyReceiver": "Keys",
+           "left": 1500, "top": 1800,
            "backColor": "&H0000FF00&"},
   "menus": [{"name": "Menu", "caption": "&Menu", "items": [{"name": "Hide", "caption": "Hide"}]}],
   "timers": [{"name": "Tick", "interval": 100, "enabled": true}],
@@ -93,6 +94,10 @@ using Keys = std::vector<int>;
 
 TEST_F(ViewTest, ClientAreaHasTheStoredSizeAtFifteenTwipsAPixel) {
   EXPECT_EQ(window->clientSize(), QSize(300, 200));
+}
+
+TEST_F(ViewTest, TheClientAreaUnderTheMenuBarLiesAtTheStoredPlace) {
+  EXPECT_EQ(real_input::clientArea(*window)->mapToGlobal(QPoint(0, 0)), QPoint(100, 120));
 }
 
 TEST_F(ViewTest, AClickAtAPixelReachesTheControlThere) {
