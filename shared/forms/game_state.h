@@ -9,14 +9,18 @@
 namespace forms {
 
 // The window-level values of one game. A game declares each field by name when it binds
-// its window and keeps the reference; nothing else can add fields later.
+// its window and keeps the reference; then the session closes the fields, and naming a new
+// one is an error.
 class GameState {
  public:
+  // The field of that name; while the fields are open, a new name makes an empty one.
   Value& field(const std::string& name);
   Value* find(const std::string& name);
+  void close() { open_ = false; }
 
  private:
   std::map<std::string, std::unique_ptr<Value>> fields_;
+  bool open_ = true;
 };
 
 }  // namespace forms

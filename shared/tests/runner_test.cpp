@@ -11,10 +11,11 @@ namespace {
 class Probe : public forms::Game {
  public:
   explicit Probe(forms::Window& w) {
+    for (const char* field : {"Score", "Name", "Never", "Down", "Up", "Rolled", "Went"})
+      w.field(field);
     w.onLoad = [&w] {
       w.field("Score") = 0;
       w.field("Name") = "Ann";
-      for (const char* unset : {"Never", "Down", "Up", "Rolled", "Went"}) w.field(unset);
     };
     w.control("Roll").onClick = [&w] { w.field("Rolled") = w.randomDraw(6); };
     w.control("Beep").onClick = [&w] { w.beep(); };
