@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/value.h"
@@ -106,15 +107,18 @@ class Control {
   std::function<void(int)> onKeyDown;
   std::function<void(int)> onKeyUp;
 
-  bool changed = false;
+  // Whether a property that the view shows has changed since the view last took the change.
+  bool changed() const { return changed_; }
+  bool takeChange() { return std::exchange(changed_, false); }
 
  private:
+  friend class Window;
   friend class LayoutBuilder;
   void assignParts(std::string& field, std::initializer_list<std::string_view> parts) {
     if (assignJoined(field, parts)) noteChange();
   }
   void noteChange() {
-    changed = true;
+    changed_ = true;
     if (changeSink_) *changeSink_ = true;
   }
   template <typename T>
@@ -130,6 +134,7 @@ class Control {
   Control* container_;
   std::vector<Control*> children_;
   bool* changeSink_ = nullptr;
+  bool changed_ = false;
 
   bool visible_ = true;
   bool enabled_ = true;

@@ -184,7 +184,7 @@ class LayoutBuilder {
     if (parent) {
       item = &parent->addItem(name, index);
     } else {
-      w_.menus_.push_back(std::make_unique<MenuItem>(name, index, nullptr, &w_.changed));
+      w_.menus_.push_back(std::make_unique<MenuItem>(name, index, nullptr, &w_.changed_));
       item = w_.menus_.back().get();
     }
     registerName(w_.menuNames_, item->displayName(), item);
@@ -230,7 +230,7 @@ class LayoutBuilder {
     if (v.contains("index")) index = v["index"].get<int>();
     w_.controls_.push_back(std::make_unique<Control>(kind->second, name, index, container));
     Control& c = *w_.controls_.back();
-    c.changeSink_ = &w_.changed;
+    c.changeSink_ = &w_.changed_;
     const std::string where = c.displayName();
     registerName(w_.controlNames_, where, &c);
     const auto allowed = propertiesOf(c.kind());
@@ -343,7 +343,6 @@ std::unique_ptr<Window> buildWindow(std::string_view layout) {
   } catch (const json::exception& e) {
     throw LayoutError(std::string("layout: ") + e.what());
   }
-  window->changed = true;
   return window;
 }
 

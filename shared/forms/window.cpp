@@ -77,10 +77,15 @@ Timer& Window::timer(const std::string& name) {
   throw LayoutError("the layout has no timer " + name);
 }
 
+void Window::markAllChanged() {
+  changed_ = true;
+  for (auto& c : controls_) c->changed_ = true;
+}
+
 void Window::setCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
-  changed = true;
+  changed_ = true;
 }
 
 bool Window::menuBarShown() const {

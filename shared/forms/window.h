@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
@@ -106,8 +107,12 @@ class Window {
 
   int beeps() const { return beeps_; }
   bool ended() const { return ended_; }
-  // Set whenever a property that the view shows changes; the view clears it.
-  bool changed = true;
+  // Whether anything that the view shows has changed since the view last took the change;
+  // each control keeps its own flag besides. A new window counts as changed.
+  bool changed() const { return changed_; }
+  bool takeChange() { return std::exchange(changed_, false); }
+  // Marks the window and every control changed, for a view that shows them afresh.
+  void markAllChanged();
 
  private:
   friend class LayoutBuilder;
@@ -134,6 +139,7 @@ class Window {
   long now_ = 0;
   int beeps_ = 0;
   bool ended_ = false;
+  bool changed_ = true;
 };
 
 }  // namespace forms

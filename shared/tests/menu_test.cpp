@@ -11,15 +11,14 @@ TEST(MenuGroups, CheckingOneChoiceClearsTheOthersOnly) {
     {"name": "Sound", "caption": "Sound", "checked": true}]}]})");
   forms::MenuItem& easy = w->menu("Easy");
   forms::MenuItem& hard = w->menu("Hard");
-  w->changed = false;
+  w->takeChange();
   forms::checkOnly(hard, {&easy, &hard});
   EXPECT_FALSE(easy.checked());
   EXPECT_TRUE(hard.checked());
   EXPECT_TRUE(w->menu("Sound").checked());
-  EXPECT_TRUE(w->changed);
-  w->changed = false;
+  EXPECT_TRUE(w->takeChange());
   forms::checkOnly(hard, {&easy, &hard});
-  EXPECT_FALSE(w->changed);
+  EXPECT_FALSE(w->changed());
 }
 
 }  // namespace

@@ -59,13 +59,12 @@ TEST(JoinedTexts, ACaptionFromPartsChangesOnlyWhenItsTextDoes) {
   name = "Lozoi";
   label.setCaption("Cash: $", cash, " ", name, nothing, -3);
   EXPECT_EQ(label.caption(), "Cash: $12.5 Lozoi-3");
-  EXPECT_TRUE(label.changed);
-  label.changed = false;
+  EXPECT_TRUE(label.takeChange());
   label.setCaption("Cash: $12.5 ", name, "-", 3.0);
-  EXPECT_FALSE(label.changed);
+  EXPECT_FALSE(label.changed());
   label.setCaption(std::string("Cash"));
   EXPECT_EQ(label.caption(), "Cash");
-  EXPECT_TRUE(label.changed);
+  EXPECT_TRUE(label.changed());
 }
 
 TEST(JoinedTexts, TheTextAlreadyHeldIsNoChange) {

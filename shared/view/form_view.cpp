@@ -73,7 +73,7 @@ FormView::FormView(forms::Session& session, Clock clock)
   else
     resize(size);
 
-  for (auto& c : window_.allControls()) c->changed = true;
+  window_.markAllChanged();
   window_.beepSink = [this] { beeper_.beep(); };
   if (clock_ == Clock::Live) {
     window_.random().setClock(
@@ -174,7 +174,7 @@ void FormView::input(const std::function<void()>& apply) {
 
 void FormView::afterTicks(bool input) {
   catchUp();
-  busy_ = input || window_.changed;
+  busy_ = input || window_.changed();
   sync();
   if (window_.ended()) {
     wake_.stop();
@@ -203,12 +203,10 @@ void FormView::armWake() {
 }
 
 void FormView::sync() {
-  if (!window_.changed) return;
-  window_.changed = false;
+  if (!window_.takeChange()) return;
   setWindowTitle(toQString(window_.caption()));
   for (auto& c : window_.allControls()) {
-    if (!c->changed) continue;
-    c->changed = false;
+    if (!c->takeChange()) continue;
     syncControl(*c);
   }
   syncMenus();
