@@ -207,7 +207,8 @@ class LayoutBuilder {
 
   void timer(const json& v) {
     const std::string name = v.at("name").get<std::string>();
-    w_.timers_.push_back(std::make_unique<Timer>(name, &w_.now_));
+    w_.timers_.push_back(std::make_unique<Timer>(name, &w_.now_, &w_.timerQueue_,
+                                                 static_cast<int>(w_.timers_.size())));
     Timer& t = *w_.timers_.back();
     registerName(w_.timerNames_, name, &t);
     for (auto& [k, p] : v.items()) {

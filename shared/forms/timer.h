@@ -2,31 +2,55 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace forms {
+
+class Timer;
+
+// The timers that will tick, ordered by when they fall due, ties in the order the timers were
+// added: the order in which the window runs their ticks. Each timer reports its own changes.
+class TimerQueue {
+ public:
+  Timer* first() const { return heap_.empty() ? nullptr : heap_.front(); }
+  void update(Timer& timer);  // its due time has changed
+
+ private:
+  bool before(const Timer& a, const Timer& b) const;
+  void place(std::size_t slot, Timer* timer);
+  void siftUp(std::size_t slot);
+  void siftDown(std::size_t slot);
+  std::vector<Timer*> heap_;  // a binary min-heap
+};
 
 // A timer ticks when the time counted since it was enabled, or since its last tick,
 // reaches its current interval. Enabling a running timer or writing its interval never
 // restarts the count; switching it off and on again does. An interval below 1 never ticks.
 class Timer {
  public:
-  Timer(std::string name, const long* clock) : name_(std::move(name)), clock_(clock) {}
+  // order: its place among the queue's timers, which breaks ties between equal due times
+  Timer(std::string name, const long* clock, TimerQueue* queue, int order)
+      : name_(std::move(name)), clock_(clock), queue_(queue), order_(order) {}
 
   const std::string& name() const { return name_; }
   bool enabled() const { return enabled_; }
   int interval() const { return interval_; }
   void setEnabled(bool enabled);
-  void setInterval(int interval) { interval_ = interval; }
+  void setInterval(int interval);
 
   // When the next tick falls due, or -1 when none will.
   long due() const { return enabled_ && interval_ >= 1 ? countFrom_ + interval_ : -1; }
-  void restartCountAt(long now) { countFrom_ = now; }
+  void restartCountAt(long now);
 
   std::function<void()> onTimer;
 
  private:
+  friend class TimerQueue;
   std::string name_;
   const long* clock_;
+  TimerQueue* queue_;
+  int order_;
+  int slot_ = -1;  // its place in the queue's heap, -1 while it will not tick
   bool enabled_ = false;
   int interval_ = 0;
   long countFrom_ = 0;

@@ -183,28 +183,16 @@ void Window::type(Control& textBox, const std::string& text) {
 }
 
 long Window::nextDue() const {
-  long next = -1;
-  for (auto& t : timers_) {
-    const long due = t->due();
-    if (due >= 0 && (next < 0 || due < next)) next = due;
-  }
-  return next;
+  const Timer* next = timerQueue_.first();
+  return next ? next->due() : -1;
 }
 
 void Window::runUntil(long time) {
   while (!ended_) {
-    Timer* next = nullptr;
-    long due = 0;
-    for (auto& t : timers_) {
-      const long d = t->due();
-      if (d >= 0 && d <= time && (!next || d < due)) {
-        next = t.get();
-        due = d;
-      }
-    }
-    if (!next) break;
+    Timer* next = timerQueue_.first();
+    if (!next || next->due() > time) break;
     // An interval shortened below the time already counted falls due at once.
-    now_ = std::max(now_, due);
+    now_ = std::max(now_, next->due());
     next->restartCountAt(now_);
     run(next->onTimer);
   }

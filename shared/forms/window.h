@@ -125,6 +125,7 @@ class Window {
   std::vector<Control*> topControls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
   std::vector<std::unique_ptr<Timer>> timers_;
+  TimerQueue timerQueue_;
   std::map<std::string, Control*> controlNames_;
   std::map<std::string, MenuItem*> menuNames_;
   std::map<std::string, Timer*> timerNames_;

@@ -97,4 +97,41 @@ TEST_F(TimerFixture, HandlerEnablingAnotherTimerStartsItsCountAtTheTick) {
   EXPECT_EQ(fastTicks, (std::vector<long>{101, 102, 103}));
 }
 
+// Three timers that log their ticks by name, listed A, B, C.
+struct TieFixture : ::testing::Test {
+  std::unique_ptr<forms::Window> w = forms::buildWindow(R"({
+    "form": {"name": "Form1", "width": 1500, "height": 1500},
+    "timers": [{"name": "A", "interval": 10, "enabled": true},
+               {"name": "B", "interval": 5, "enabled": true},
+               {"name": "C", "interval": 10, "enabled": true}]})");
+  std::vector<std::string> log;
+  void note(const std::string& name) { log.push_back(name + std::to_string(w->now())); }
+  void SetUp() override {
+    for (const char* name : {"A", "B", "C"}) w->timer(name).onTimer = [this, name] { note(name); };
+  }
+};
+
+TEST_F(TieFixture, TicksDueTogetherRunInTheOrderListed) {
+  w->advance(10);
+  EXPECT_EQ(log, (std::vector<std::string>{"B5", "A10", "B10", "C10"}));
+}
+
+TEST_F(TieFixture, ATickCanStopATickDueWithIt) {
+  w->timer("A").onTimer = [this] {
+    note("A");
+    w->timer("C").setEnabled(false);
+  };
+  w->advance(10);
+  EXPECT_EQ(log, (std::vector<std::string>{"B5", "A10", "B10"}));
+}
+
+TEST_F(TieFixture, ATickHurriedIntoThePastRunsBeforeThoseDueNow) {
+  w->timer("A").onTimer = [this] {
+    note("A");
+    w->timer("C").setInterval(3);
+  };
+  w->advance(10);
+  EXPECT_EQ(log, (std::vector<std::string>{"B5", "A10", "C10", "B10"}));
+}
+
 }  // namespace
