@@ -17,11 +17,8 @@ ControlArray::ControlArray(Window& window, const std::string& name,
     if (element) elements_.push_back(element);
 }
 
-Control& ControlArray::operator[](int index) const {
-  const int slot = index - first_;
-  if (slot < 0 || slot >= static_cast<int>(slots_.size()) || !slots_[slot])
-    throw LayoutError("the layout has no control " + indexedName(name_, index));
-  return *slots_[slot];
+void ControlArray::missing(int index) const {
+  throw LayoutError("the layout has no control " + indexedName(name_, index));
 }
 
 }  // namespace forms

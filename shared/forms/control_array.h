@@ -14,7 +14,12 @@ class ControlArray {
  public:
   ControlArray(Window& window, const std::string& name, std::initializer_list<int> indices);
 
-  Control& operator[](int index) const;
+  // Inline, since handlers index arrays in their polls every millisecond.
+  Control& operator[](int index) const {
+    const auto slot = static_cast<std::size_t>(index - first_);
+    if (slot >= slots_.size() || !slots_[slot]) missing(index);
+    return *slots_[slot];
+  }
   std::size_t size() const { return elements_.size(); }
 
   class Iterator {
@@ -34,6 +39,7 @@ class ControlArray {
   Iterator end() const { return Iterator(elements_.end()); }
 
  private:
+  [[noreturn]] void missing(int index) const;
   std::string name_;
   int first_ = 0;
   std::vector<Control*> slots_;     // by index - first_; nullptr where the layout has a gap
