@@ -217,7 +217,7 @@ void FormView::sync() {
 void FormView::syncControl(const forms::Control& c) {
   auto painter = painters_.find(&c);
   if (painter != painters_.end()) {
-    painter->second->update();
+    painter->second->childChanged(c);
     return;
   }
   QWidget* widget = widgets_.at(&c);

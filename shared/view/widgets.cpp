@@ -1,5 +1,6 @@
 #include "view/widgets.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QValidator>
@@ -96,6 +97,48 @@ ContainerWidget::ContainerWidget(const forms::Window& window, const forms::Contr
   if (control_) setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ContainerWidget::addWindowless(const forms::Control* control) {
+  windowlessIndex_[control] = windowless_.size();
+  windowless_.push_back({control, QRect()});
+}
+
+void ContainerWidget::childChanged(const forms::Control& control) {
+  Windowless& child = windowless_[windowlessIndex_.at(&control)];
+  update(child.area);
+  child.area = areaOf(control);
+  update(child.area);
+}
+
+QPoint ContainerWidget::childOrigin() const {
+  const int inset = control_ ? toPixels(control_->innerOffset()) : 0;
+  return QPoint(inset, inset);
+}
+
+// Every pixel paintChild may touch.
+QRect ContainerWidget::areaOf(const forms::Control& c) {
+  if (!c.visible()) return QRect();
+  const QPoint origin = childOrigin();
+  const QRect r = pixelRect(c, origin);
+  const forms::Appearance& a = c.appearance();
+  const int pen = std::max(1, a.borderWidth);
+  switch (c.kind()) {
+    case forms::Kind::Image:
+      if (a.picture.empty()) return QRect();
+      return QRectF(r.topLeft(),
+                    pictures_.picture(a.picture, devicePixelRatioF()).deviceIndependentSize())
+          .toAlignedRect();
+    case forms::Kind::Shape:
+      return r.adjusted(-pen, -pen, pen, pen);
+    case forms::Kind::Line:
+      return QRect(origin + QPoint(toPixels(a.x1), toPixels(a.y1)),
+                   origin + QPoint(toPixels(a.x2), toPixels(a.y2)))
+          .normalized()
+          .adjusted(-pen, -pen, pen, pen);
+    default:
+      return r;
+  }
+}
+
 void ContainerWidget::paintBackground(QPainter& p) {
   if (!control_) {
     p.fillRect(rect(), toQColor(window_.look().backColor, buttonFace()));
@@ -168,14 +211,15 @@ void ContainerWidget::paintChild(QPainter& p, const forms::Control& c, QPoint or
   }
 }
 
-void ContainerWidget::paintEvent(QPaintEvent*) {
+void ContainerWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   paintBackground(p);
-  const int inset = control_ ? toPixels(control_->innerOffset()) : 0;
   p.setRenderHint(QPainter::Antialiasing, false);
-  // The first listed lies on top, so the last is painted first.
+  // The first listed lies on top, so the last is painted first; only where it shows.
+  const QRegion& dirty = event->region();
   for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it)
-    if ((*it)->visible()) paintChild(p, **it, QPoint(inset, inset));
+    if (it->control->visible() && dirty.intersects(it->area))
+      paintChild(p, *it->control, childOrigin());
 }
 
 ButtonWidget::ButtonWidget(const forms::Control& control, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 #include "forms/control.h"
@@ -12,24 +13,33 @@ namespace view {
 
 // A container: the window's client area, a picture box or a frame. Paints its background,
 // picture and border, then its windowless children bottom first; windowed children are
-// child widgets stacked above.
+// child widgets stacked above. A windowless child that changed is told with childChanged,
+// which repaints only where it stood and where it stands now.
 class ContainerWidget : public QWidget {
  public:
   // control is null for the window's client area.
   ContainerWidget(const forms::Window& window, const forms::Control* control, Pictures& pictures,
                   QWidget* parent);
-  void addWindowless(const forms::Control* control) { windowless_.push_back(control); }
+  void addWindowless(const forms::Control* control);
+  void childChanged(const forms::Control& control);
 
  protected:
-  void paintEvent(QPaintEvent*) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Windowless {
+    const forms::Control* control;
+    QRect area;  // where it was painted last, in this widget's pixels
+  };
   void paintBackground(QPainter& p);
   void paintChild(QPainter& p, const forms::Control& c, QPoint origin);
+  QRect areaOf(const forms::Control& c);
+  QPoint childOrigin() const;
   const forms::Window& window_;
   const forms::Control* control_;
   Pictures& pictures_;
-  std::vector<const forms::Control*> windowless_;
+  std::vector<Windowless> windowless_;
+  std::map<const forms::Control*, std::size_t> windowlessIndex_;
 };
 
 // A command button whose caption wraps at word boundaries over the whole button.
