@@ -84,7 +84,11 @@ void Player::planBurst(const Event& event) {
 }
 
 Event Player::draw(forms::Window& window) {
-  switch (pick({30, 8, 5, 25, 6, 4, 22})) {
+  // A box that takes typing now is typed into more, as a player fills in a form.
+  const bool boxShows =
+      std::any_of(window.allControls().begin(), window.allControls().end(),
+                  [](auto& c) { return c->kind() == forms::Kind::TextBox && live(*c); });
+  switch (pick({30, 8, 5, 25, 6, boxShows ? 20.0 : 2.0, 22})) {
     case 0:
       return click(window);
     case 1:
@@ -167,7 +171,7 @@ std::string Player::text() {
   auto any = [this](const std::vector<std::string>& from) {
     return from[random_.draw(static_cast<int>(from.size())) - 1];
   };
-  switch (pick({15, 30, 25, 15, 10, 5})) {
+  switch (pick({15, 25, 25, 15, 10, 10})) {
     case 0:
       return "";
     case 1:
