@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/key_codes.h"
 #include "scenario/games.h"
 
 namespace {
@@ -56,7 +57,7 @@ const std::vector<Play>& plays() {
        },
        [](Window& w) { return !w.timer("TimeTimer").enabled(); }},
       {"Squaretrek", [](Window& w) { press(w, "NewGame"); }, [](Window&) { return false; },
-       [](Window& w) { w.keyDown(39), w.keyUp(39); }},
+       [](Window& w) { w.keyDown(forms::keys::kRight), w.keyUp(forms::keys::kRight); }},
       {"Brawlmark",
        [](Window& w) {
          press(w, "newgame");
