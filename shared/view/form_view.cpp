@@ -204,7 +204,10 @@ void FormView::armWake() {
 
 void FormView::sync() {
   if (!window_.takeChange()) return;
-  setWindowTitle(toQString(window_.caption()));
+  if (shownTitle_ != window_.caption()) {
+    shownTitle_ = window_.caption();
+    setWindowTitle(toQString(window_.caption()));
+  }
   for (auto& c : window_.allControls()) {
     if (!c->takeChange()) continue;
     syncControl(*c);
@@ -239,6 +242,12 @@ void FormView::syncControl(const forms::Control& c) {
 
 void FormView::syncMenus() {
   for (auto& [item, action] : actions_) {
+    // Most changes of the window leave the menus as they are.
+    ShownItem& shown = shownItems_[item];
+    if (shown.synced && shown.caption == item->caption() && shown.visible == item->visible() &&
+        shown.enabled == item->enabled() && shown.checked == item->checked())
+      continue;
+    shown = {true, item->caption(), item->visible(), item->enabled(), item->checked()};
     action->setText(toQString(item->caption()));
     action->setVisible(item->visible());
     action->setEnabled(item->enabled());

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "forms/game.h"
 #include "view/beeper.h"
@@ -81,6 +82,14 @@ class FormView : public QWidget {
   std::map<const forms::Control*, ContainerWidget*> painters_;  // who paints a windowless control
   std::map<const forms::MenuItem*, QAction*> actions_;
   std::map<const forms::MenuItem*, QMenu*> submenus_;
+  // What the window's title and each menu item show, as last synced.
+  struct ShownItem {
+    bool synced = false;
+    std::string caption;
+    bool visible = false, enabled = false, checked = false;
+  };
+  std::map<const forms::MenuItem*, ShownItem> shownItems_;
+  std::optional<std::string> shownTitle_;
   ButtonWidget* pressedButton_ = nullptr;
   TextBoxWidget* mouseBox_ = nullptr;  // takes the mouse from a press on it to the release
   int accessKeyDown_ = 0;              // the key of the last access key, until its release

@@ -26,6 +26,10 @@ int runGame(int argc, char** argv, const forms::GameDefinition& game) {
     return 1;
   }
   provideRuntimeFolder();
+  // Through memory shared with the X server, Qt waits for the server to be done with a frame
+  // before it paints the next: a round trip and several wakeups for every frame in play. The
+  // few rectangles a frame changes travel as cheaply through the connection.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   prepare(app);
   forms::Session session(game);
