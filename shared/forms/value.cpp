@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace forms {
 
@@ -29,22 +30,33 @@ void TextPiece::format(double number) {
 TextPiece::TextPiece(const Value& value) {
   if (auto* t = std::get_if<std::string>(&value.content_))
     view_ = *t;
-  else if (auto* n = std::get_if<double>(&value.content_))
-    format(*n);
+  else if (!value.isEmpty())
+    view_ = value.numberText();
 }
 
-bool assignJoined(std::string& text, std::initializer_list<std::string_view> pieces) {
-  std::size_t at = 0;
-  bool same = true;
+namespace {
+// Whether text is the pieces joined; most pieces are a few characters, too short to be worth
+// a call to memcmp.
+bool holdsJoined(const std::string& text, std::initializer_list<std::string_view> pieces) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
   for (std::string_view piece : pieces) {
-    if (piece.size() > text.size() - at ||
-        std::char_traits<char>::compare(text.data() + at, piece.data(), piece.size()) != 0) {
-      same = false;
-      break;
+    const std::size_t n = piece.size();
+    if (n > static_cast<std::size_t>(end - at)) return false;
+    if (n > 8) {
+      if (std::memcmp(at, piece.data(), n) != 0) return false;
+    } else {
+      for (std::size_t i = 0; i < n; ++i)
+        if (at[i] != piece[i]) return false;
     }
-    at += piece.size();
+    at += n;
   }
-  if (same && at == text.size()) return false;
+  return at == end;
+}
+}  // namespace
+
+bool assignJoined(std::string& text, std::initializer_list<std::string_view> pieces) {
+  if (holdsJoined(text, pieces)) return false;
   const auto within = [&](std::string_view piece) {
     return piece.data() >= text.data() && piece.data() < text.data() + text.size();
   };
@@ -59,21 +71,23 @@ bool assignJoined(std::string& text, std::initializer_list<std::string_view> pie
   return true;
 }
 
-double Value::number() const {
-  if (auto* n = std::get_if<double>(&content_)) return *n;
-  if (auto* t = std::get_if<std::string>(&content_)) return std::strtod(t->c_str(), nullptr);
-  return 0;
+double Value::textAsNumber() const {
+  return std::strtod(std::get<std::string>(content_).c_str(), nullptr);
+}
+
+std::string_view Value::numberText() const {
+  if (!numberTextFresh_) {
+    numberTextSize_ = static_cast<unsigned char>(
+        writeNumber(numberText_, std::get<double>(content_)) - numberText_);
+    numberTextFresh_ = true;
+  }
+  return std::string_view(numberText_, numberTextSize_);
 }
 
 std::string Value::text() const {
   if (auto* t = std::get_if<std::string>(&content_)) return *t;
-  if (auto* n = std::get_if<double>(&content_)) return formatNumber(*n);
+  if (!isEmpty()) return std::string(numberText());
   return {};
-}
-
-Value& Value::operator=(double number) {
-  content_ = number;
-  return *this;
 }
 
 Value& Value::operator=(std::string text) {

@@ -13,9 +13,9 @@ std::string formatNumber(double number);
 
 class Value;
 
-// One part of a text joined from parts, held without allocating: a plain text is seen where it
-// lies, a number or a Value's number is formatted into the piece itself. Lives only as long
-// as the expression that makes it.
+// One part of a text joined from parts, held without allocating: a text or a Value is seen
+// where it lies, a plain number is formatted into the piece itself. Lives only as long as the
+// expression that makes it.
 class TextPiece {
  public:
   TextPiece(std::string_view text) : view_(text) {}
@@ -45,13 +45,20 @@ class Value {
 
   bool isEmpty() const { return std::holds_alternative<std::monostate>(content_); }
   bool isText() const { return std::holds_alternative<std::string>(content_); }
-  double number() const;
+  double number() const {
+    if (auto* n = std::get_if<double>(&content_)) return *n;
+    return isText() ? textAsNumber() : 0;
+  }
   std::string text() const;
   operator double() const { return number(); }
   // A value that counts from 1 (a draw of 1 to n, a lane number) as an index from 0.
   int zeroBasedIndex() const { return static_cast<int>(number()) - 1; }
 
-  Value& operator=(double number);
+  Value& operator=(double number) {
+    content_ = number;
+    numberTextFresh_ = false;
+    return *this;
+  }
   Value& operator=(int number) { return *this = static_cast<double>(number); }
   Value& operator=(std::string text);
   Value& operator=(const char* text) { return *this = std::string(text); }
@@ -64,7 +71,14 @@ class Value {
 
  private:
   friend class TextPiece;
+  double textAsNumber() const;
+  std::string_view numberText() const;
   std::variant<std::monostate, double, std::string> content_;
+  // The text of the number held, written at its first use after each change: a poll that
+  // shows an unchanged number every millisecond formats it once.
+  mutable char numberText_[32] = {};
+  mutable unsigned char numberTextSize_ = 0;
+  mutable bool numberTextFresh_ = false;
 };
 
 }  // namespace forms
