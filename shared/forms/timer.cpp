@@ -6,23 +6,27 @@ void Timer::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   if (enabled) countFrom_ = *clock_;
   enabled_ = enabled;
-  queue_->update(*this);
+  changed();
 }
 
 void Timer::setInterval(int interval) {
   if (interval == interval_) return;
   interval_ = interval;
-  queue_->update(*this);
+  changed();
 }
 
 void Timer::restartCountAt(long now) {
   countFrom_ = now;
+  changed();
+}
+
+void Timer::changed() {
+  due_ = enabled_ && interval_ >= 1 ? countFrom_ + interval_ : -1;
   queue_->update(*this);
 }
 
 bool TimerQueue::before(const Timer& a, const Timer& b) const {
-  const long dueA = a.due(), dueB = b.due();
-  return dueA != dueB ? dueA < dueB : a.order_ < b.order_;
+  return a.due_ != b.due_ ? a.due_ < b.due_ : a.order_ < b.order_;
 }
 
 void TimerQueue::place(std::size_t slot, Timer* timer) {

@@ -39,13 +39,14 @@ class Timer {
   void setInterval(int interval);
 
   // When the next tick falls due, or -1 when none will.
-  long due() const { return enabled_ && interval_ >= 1 ? countFrom_ + interval_ : -1; }
+  long due() const { return due_; }
   void restartCountAt(long now);
 
   std::function<void()> onTimer;
 
  private:
   friend class TimerQueue;
+  void changed();
   std::string name_;
   const long* clock_;
   TimerQueue* queue_;
@@ -54,6 +55,7 @@ class Timer {
   bool enabled_ = false;
   int interval_ = 0;
   long countFrom_ = 0;
+  long due_ = -1;  // kept with every change, since the queue compares it often
 };
 
 }  // namespace forms
