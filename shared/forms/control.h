@@ -80,7 +80,12 @@ class Control {
   int maxLength() const { return maxLength_; }
   bool isDefault() const { return isDefault_; }
 
-  void setVisible(bool visible) { assign(visible_, visible); }
+  void setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    noteChange();
+    if (visibilitySink_) ++*visibilitySink_;
+  }
   void setEnabled(bool enabled) { assign(enabled_, enabled); }
   void setLeft(int left) { assign(left_, left); }
   void setTop(int top) { assign(top_, top); }
@@ -134,6 +139,7 @@ class Control {
   Control* container_;
   std::vector<Control*> children_;
   bool* changeSink_ = nullptr;
+  unsigned long* visibilitySink_ = nullptr;  // counts the window's visibility changes
   bool changed_ = false;
 
   bool visible_ = true;

@@ -141,6 +141,8 @@ class Window {
   int beeps_ = 0;
   bool ended_ = false;
   bool changed_ = true;
+  unsigned long visibilityChanges_ = 0;  // controls shown or hidden so far
+  unsigned long visibilityNoted_ = 0;    // as many as the key receivers have been checked for
 };
 
 }  // namespace forms
