@@ -82,7 +82,7 @@ void Swarmstop::GameOver_Timer() {
 }
 
 void Swarmstop::ScoreTimer_Timer() {
-  ScoreLabel.setCaption("You have killed " + AntsKilled.text() + " ants!");
+  ScoreLabel.setCaption("You have killed ", AntsKilled, " ants!");
 }
 
 void Swarmstop::HowToPlay_Click() {

@@ -39,8 +39,8 @@ void Swarmstop::Image2_Click() {
 }
 
 void Swarmstop::SpraysLeftTimer_Timer() {
-  RegularSpraysLeft.setCaption(RegularSprays.text() + " sprays left");
-  SuperSpraysLeft.setCaption(SuperSprays.text() + " sprays left");
+  RegularSpraysLeft.setCaption(RegularSprays, " sprays left");
+  SuperSpraysLeft.setCaption(SuperSprays, " sprays left");
 }
 
 // A red ant dies from one super spray or from its second regular one; the first regular

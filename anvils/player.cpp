@@ -52,7 +52,7 @@ void Dropwatch::Form_KeyDown(int code) {
 }
 
 void Dropwatch::DeadTimer_Timer() {
-  Label1.setCaption(Score.text());
+  Label1.setCaption(Score);
   for (Lane& lane : lanes) {
     if (lane.guy.visible() && lane.steps[5]->visible()) {
       GameRunning = 0;
@@ -73,7 +73,7 @@ void Dropwatch::DeadTimer_Timer() {
 
 void Dropwatch::AlwaysTimer_Timer() {
   if (Score > BestScore) BestScore = Score.number();
-  HighScore.setCaption("This session's high score is: " + BestScore.text());
+  HighScore.setCaption("This session's high score is: ", BestScore);
 }
 
 }  // namespace anvils

@@ -102,7 +102,7 @@ void Whomper::Timer5_Timer() {
 }
 
 void Whomper::Timer3_Timer() {
-  Text1.setText(Points.text());
+  Text1.setText(Points);
 }
 
 void Whomper::Timer6_Timer() {

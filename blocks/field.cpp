@@ -47,7 +47,7 @@ void Squaretrek::NewLayout() {
 // The pick-up counts a block as 600 x 480 and the player's block as 720 x 720, a little
 // less than they are drawn, so edges that only meet do not count.
 void Squaretrek::GettingBlocks_Timer() {
-  Frame11.setCaption("Level " + Level.text());
+  Frame11.setCaption("Level ", Level);
   for (auto& block : Block) {
     if (block.top() + 480 > Good.top() && Good.top() + 720 > block.top() &&
         block.left() + 600 > Good.left() && Good.left() + 720 > block.left())
@@ -60,7 +60,7 @@ void Squaretrek::GettingBlocks_Timer() {
 
 void Squaretrek::Leveler_Timer() {
   Level += 1;
-  Frame11.setCaption("Level " + Level.text());
+  Frame11.setCaption("Level ", Level);
   NewLayout();
   BadStep += 10;
   SpeedBoosts += 1;

@@ -141,9 +141,8 @@ void Stepcaller::Ender_Timer() {
 }
 
 void Stepcaller::PointsTimer_Timer() {
-  Label2[0].setCaption("Points: " + Points.text() + "  Level: " + Level.text() +
-                       "  Skill: " + Skill.text());
-  Label2[1].setCaption("Mistakes: " + Mistakes.text());
+  Label2[0].setCaption("Points: ", Points, "  Level: ", Level, "  Skill: ", Skill);
+  Label2[1].setCaption("Mistakes: ", Mistakes);
 }
 
 }  // namespace dance

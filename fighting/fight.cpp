@@ -155,8 +155,8 @@ void Brawlmark::oattacks_Timer() {
 }
 
 void Brawlmark::healthmeter_Timer() {
-  healthbox.setText(Health.text());
-  ohealthbox.setText(OppHealth.text());
+  healthbox.setText(Health);
+  ohealthbox.setText(OppHealth);
   if (Health <= 0) {
     lose.setVisible(true);
     supera.setVisible(false);
@@ -191,13 +191,13 @@ void Brawlmark::convertSuperPoints() {
 
 void Brawlmark::Timer2_Timer() {
   convertSuperPoints();
-  Label17.setCaption(SuperAttacks.text());
-  Label7.setCaption(Level.text());
-  Label9.setCaption(Score.text());
-  Label11.setCaption(Fighting.text());
-  Label13.setCaption(Dodging.text());
-  oo2.setCaption(OppFighting.text());
-  oo4.setCaption(OppDodging.text());
+  Label17.setCaption(SuperAttacks);
+  Label7.setCaption(Level);
+  Label9.setCaption(Score);
+  Label11.setCaption(Fighting);
+  Label13.setCaption(Dodging);
+  oo2.setCaption(OppFighting);
+  oo4.setCaption(OppDodging);
   if (HideOpponentStats == 0)
     for (auto* label : opponentStats) label->setVisible(true);
   if (HideOpponentStats == 1)

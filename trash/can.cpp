@@ -59,7 +59,7 @@ void Binsweep::CanFilledPics_Timer() {
 }
 
 void Binsweep::TrashLabelTimer_Timer() {
-  TrashLabel.setCaption("Trash: " + TrashInCan.text());
+  TrashLabel.setCaption("Trash: ", TrashInCan);
 }
 
 }  // namespace trash

@@ -78,11 +78,11 @@ void Binsweep::TimeTrial_Click() {
 
 void Binsweep::TimeTimer_Timer() {
   TimeLeft -= 1;
-  TimeLabel.setCaption("Time: " + TimeLeft.text());
+  TimeLabel.setCaption("Time: ", TimeLeft);
 }
 
 void Binsweep::TimeBombTimer_Timer() {
-  TimeLabel.setCaption("Time: " + TimeLeft.text());
+  TimeLabel.setCaption("Time: ", TimeLeft);
 }
 
 void Binsweep::GameOver_Timer() {

@@ -89,11 +89,11 @@ void Binsweep::pay() {
 
 void Binsweep::TrashValueTimer_Timer() {
   TrashValue = window.randomDraw(5);
-  TrashValueLabel.setCaption("We pay $0.0" + TrashValue.text() + " per unit of trash.");
+  TrashValueLabel.setCaption("We pay $0.0", TrashValue, " per unit of trash.");
 }
 
 void Binsweep::TotalTrashTimer_Timer() {
-  TimeTrialLabel.setCaption("Total trash collected: " + TotalRecycled.text());
+  TimeTrialLabel.setCaption("Total trash collected: ", TotalRecycled);
 }
 
 }  // namespace trash
