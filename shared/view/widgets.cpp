@@ -99,7 +99,7 @@ ContainerWidget::ContainerWidget(const forms::Window& window, const forms::Contr
 
 void ContainerWidget::addWindowless(const forms::Control* control) {
   windowlessIndex_[control] = windowless_.size();
-  windowless_.push_back({control, QRect()});
+  windowless_.push_back({control, QRect(), std::make_unique<CaptionLayout>()});
 }
 
 void ContainerWidget::childChanged(const forms::Control& control) {
@@ -173,7 +173,8 @@ void ContainerWidget::paintBackground(QPainter& p) {
   }
 }
 
-void ContainerWidget::paintChild(QPainter& p, const forms::Control& c, QPoint origin) {
+void ContainerWidget::paintChild(QPainter& p, Windowless& child, QPoint origin) {
+  const forms::Control& c = *child.control;
   const QRect r = pixelRect(c, origin);
   const forms::Appearance& a = c.appearance();
   switch (c.kind()) {
@@ -194,7 +195,7 @@ void ContainerWidget::paintChild(QPainter& p, const forms::Control& c, QPoint or
       const CaptionPlace place = captionPlace(c);
       const QRect area =
           uncoveredPart(c, place.area, control_ ? control_->children() : window_.topControls());
-      p.drawText(area.translated(r.topLeft()), place.flags, toQString(c.caption()));
+      child.caption->draw(p, area.translated(r.topLeft()), place.flags, toQString(c.caption()));
       p.restore();
       break;
     }
@@ -218,8 +219,7 @@ void ContainerWidget::paintEvent(QPaintEvent* event) {
   // The first listed lies on top, so the last is painted first; only where it shows.
   const QRegion& dirty = event->region();
   for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it)
-    if (it->control->visible() && dirty.intersects(it->area))
-      paintChild(p, *it->control, childOrigin());
+    if (it->control->visible() && dirty.intersects(it->area)) paintChild(p, *it, childOrigin());
 }
 
 ButtonWidget::ButtonWidget(const forms::Control& control, QWidget* parent)

@@ -3,10 +3,12 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "forms/control.h"
 #include "forms/window.h"
+#include "view/caption_layout.h"
 #include "view/pictures.h"
 
 namespace view {
@@ -29,10 +31,11 @@ class ContainerWidget : public QWidget {
  private:
   struct Windowless {
     const forms::Control* control;
-    QRect area;  // where it was painted last, in this widget's pixels
+    QRect area;                              // where it was painted last, in this widget's pixels
+    std::unique_ptr<CaptionLayout> caption;  // a label's, kept between repaints
   };
   void paintBackground(QPainter& p);
-  void paintChild(QPainter& p, const forms::Control& c, QPoint origin);
+  void paintChild(QPainter& p, Windowless& child, QPoint origin);
   QRect areaOf(const forms::Control& c);
   QPoint childOrigin() const;
   const forms::Window& window_;
