@@ -86,6 +86,8 @@ function(add_game)
            COMMAND window-monkey ${G_PROGRAM} --seconds 3 --seed ${MONKEY_SEED})
   set_tests_properties(${G_PROGRAM}.smoke ${G_PROGRAM}.window-monkey
                        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  # Time for a hang's step limit and the search for the shortest failing prefix.
+  set_tests_properties(${G_PROGRAM}.monkey PROPERTIES TIMEOUT 300)
 
   install(TARGETS ${G_PROGRAM} RUNTIME DESTINATION bin)
   install(FILES pictures/icon.svg DESTINATION share/icons/hicolor/scalable/apps

@@ -13,6 +13,9 @@ std::string quoted(const std::string& text) {
 }
 }  // namespace
 
+const std::string kWindowEnds = "# the window closes";
+const std::string kEndingTry = "# does this click end the program?";
+
 Event Event::make(Kind kind, forms::Control* control) {
   Event e;
   e.kind = kind;

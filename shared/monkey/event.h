@@ -30,6 +30,11 @@ struct Event {
 
 std::string scenarioLine(const Event& event);
 
+// The comment line a run reports when a window's events are over, before it is destroyed.
+extern const std::string kWindowEnds;
+// The comment line that marks a window opened only to try whether one click ends the program.
+extern const std::string kEndingTry;
+
 // Feeds the event to the window's model as the scenario runner feeds its line.
 void apply(forms::Window& window, const Event& event);
 

@@ -3,11 +3,13 @@
 // watched for crashes, sanitizer reports, uncaught exceptions, leaks and hangs (a step
 // taking longer than the step limit, 10000 ms unless told). On a fault it prints the seed
 // and the shortest failing prefix of events, and writes it as a scenario file to FILE.
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <iostream>
 #include <string>
 
+#include "monkey/event.h"
 #include "monkey/play.h"
 #include "monkey/shrink.h"
 #include "scenario/games.h"
@@ -51,6 +53,31 @@ long eventsIn(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) count += isEvent(line);
   return count;
 }
+
+// The monkey's own windows and events, leaving out the tries of which clicks end the program.
+struct Played {
+  long windows = 0, events = 0;
+};
+Played played(const std::vector<std::string>& lines) {
+  Played p;
+  bool trying = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("game ", 0) == 0) {
+      trying = i + 1 < lines.size() && lines[i + 1] == monkey::kEndingTry;
+      p.windows += !trying;
+    } else if (!trying) {
+      p.events += isEvent(lines[i]);
+    }
+  }
+  return p;
+}
+
+long slowestStepMs(const std::vector<long>& arrivals) {
+  long slowest = 0;
+  for (std::size_t i = 1; i < arrivals.size(); ++i)
+    slowest = std::max(slowest, arrivals[i] - arrivals[i - 1]);
+  return slowest;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,10 +102,10 @@ int main(int argc, char** argv) {
       options.stepLimitMs, false);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  long windows = 0;
-  for (const std::string& line : run.lines) windows += line.rfind("game ", 0) == 0;
-  std::cout << program << " seed " << options.seed << ": " << eventsIn(run.lines) << " events in "
-            << windows << " windows, " << seconds << " s: " << run.describe() << "\n";
+  const Played p = played(run.lines);
+  std::cout << program << " seed " << options.seed << ": " << p.events << " events in " << p.windows
+            << " windows, " << seconds << " s (slowest step " << slowestStepMs(run.arrivals)
+            << " ms): " << run.describe() << "\n";
   if (run.end == monkey::ChildRun::End::Passed) return 0;
 
   const monkey::Reproducer found = monkey::shortestPrefix(run, options.stepLimitMs);
@@ -86,9 +113,8 @@ int main(int argc, char** argv) {
     std::cout << "it failed before its first window was built\n";
     return 1;
   }
-  const long total = eventsIn(run.lines);
   std::cout << "the shortest failing prefix of its last window: " << eventsIn(found.lines)
-            << " events, up to event " << total << " of the run"
+            << " events, up to event " << p.events << " of the run"
             << (found.confirmed ? "" : " (its replay did not fail the same way)") << "\n";
   if (!options.write.empty()) {
     monkey::writeScenario(

@@ -10,11 +10,10 @@
 
 namespace monkey {
 
-const std::string kWindowEnds = "# the window closes";
-
 int play(const forms::GameDefinition& game, std::uint64_t seed, long events, Reporter& out) {
   Player player(seed);
-  for (const std::string& line : endingClicks(game)) player.noteEnding(line);
+  for (const std::string& line : endingClicks(game, [&](const std::string& l) { out.line(l); }))
+    player.noteEnding(line);
   for (long done = 0; done < events;) {
     out.line("game " + game.program);
     {

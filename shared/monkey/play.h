@@ -8,9 +8,6 @@
 
 namespace monkey {
 
-// The line a run reports when a window's events are over, before the window is destroyed.
-extern const std::string kWindowEnds;
-
 // Plays `events` random events on the game, reporting each scenario line before it runs;
 // when the program ends, a fresh window goes on. Each window is checked for leaks once
 // destroyed. Returns the child's exit code.

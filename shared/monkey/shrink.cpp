@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "monkey/event.h"
 #include "monkey/play.h"
 
 namespace monkey {
@@ -43,7 +44,7 @@ Reproducer shortestPrefix(const ChildRun& failed, long stepLimitMs) {
   const bool atClose = window.back() == kWindowEnds;
   if (atClose) window.pop_back();
   // A replay skips the monkey's choosing, so it takes no longer than the run did.
-  const long limit = 2 * (failed.arrivals.back() - failed.arrivals[start]) + stepLimitMs;
+  const long limit = failed.arrivals.back() - failed.arrivals[start] + stepLimitMs;
 
   Reproducer found{window, failsAlike(window, window.size(), failed, limit)};
   if (!found.confirmed || !atClose) return found;

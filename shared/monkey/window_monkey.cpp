@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   monkey::Player player(seed);
-  const std::vector<std::string> endings = monkey::endingClicks(*game);
+  const std::vector<std::string> endings = monkey::endingClicks(*game, [](const std::string&) {});
   for (const std::string& line : endings) player.noteEnding(line);
 
   forms::Session session(*game);
