@@ -1,0 +1,86 @@
+// What the real view repaints when windowless controls change: only where they stood and
+// where they stand, and the window then shows what a whole repaint would show.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QTest>
+
+#include "view/form_view.h"
+
+namespace {
+
+// A click on the scene moves the dot and the box and changes the words.
+class Mover : public forms::Game {
+ public:
+  explicit Mover(forms::Window& w) {
+    w.onClick = [&w] {
+      w.control("Dot").setLeft(1500);
+      w.control("Words").setCaption("Two words");
+      w.control("Box").setTop(600);
+    };
+  }
+};
+
+// 200 x 100 pixels of yellow: the 40 pixel dot at 10, 10, the words at 110, 60 and a box.
+const char* kLayout = R"({
+  "form": {"name": "Form1", "caption": "Mover", "width": 3000, "height": 1500,
+           "backColor": "&H0000FFFF&"},
+  "controls": [
+    {"name": "Dot", "kind": "Image", "left": 150, "top": 150, "width": 600, "height": 600,
+     "picture": "dot.svg"},
+    {"name": "Words", "kind": "Label", "left": 1650, "top": 900, "width": 1200, "height": 450,
+     "caption": "One"},
+    {"name": "Box", "kind": "Shape", "left": 2250, "top": 150, "width": 300, "height": 150}
+  ]})";
+
+// Notes the region of every repaint of the watched widget.
+struct Repaints : QObject {
+  QRegion region;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST(RepaintTest, AChangeRepaintsWhereTheControlsWereAndAreAndShowsTheWholeTruth) {
+  const forms::GameDefinition definition{
+      "Mover", kLayout, "boxes", [](forms::Window& w) { return std::make_unique<Mover>(w); }};
+  forms::Session session{definition};
+  session.window().load();
+  view::FormView window(session, view::FormView::Clock::Frozen);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* client = window.childAt(150, window.height() - 10);
+  ASSERT_NE(client, nullptr);
+
+  Repaints repaints;
+  client->installEventFilter(&repaints);
+  QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(60, 80));
+  QApplication::processEvents();
+
+  // The dot from 10 to 100, the words, the box from 10 to 40 down: not the scene's corners.
+  EXPECT_TRUE(repaints.region.contains(QPoint(30, 30)));
+  EXPECT_TRUE(repaints.region.contains(QPoint(120, 30)));
+  EXPECT_TRUE(repaints.region.contains(QPoint(150, 75)));
+  EXPECT_TRUE(repaints.region.contains(QPoint(160, 15)));
+  EXPECT_TRUE(repaints.region.contains(QPoint(160, 45)));
+  EXPECT_FALSE(repaints.region.contains(QPoint(5, 95)));
+  EXPECT_FALSE(repaints.region.contains(QPoint(195, 95)));
+
+  auto* shown = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+  ASSERT_NE(shown, nullptr);
+  const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown->copy(0, 0, whole.width(), whole.height()).convertToFormat(QImage::Format_RGB32),
+            whole);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
