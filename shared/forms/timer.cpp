@@ -25,59 +25,65 @@ void Timer::changed() {
   queue_->update(*this);
 }
 
-bool TimerQueue::before(const Timer& a, const Timer& b) const {
-  return a.due_ != b.due_ ? a.due_ < b.due_ : a.order_ < b.order_;
+namespace {
+constexpr long kOrders = 1 << 16;  // more timers than any layout holds
 }
 
-void TimerQueue::place(std::size_t slot, Timer* timer) {
-  heap_[slot] = timer;
-  timer->slot_ = static_cast<int>(slot);
+void TimerQueue::place(std::size_t slot, Entry entry) {
+  heap_[slot] = entry;
+  entry.timer->slot_ = static_cast<int>(slot);
 }
 
-void TimerQueue::siftUp(std::size_t slot) {
-  Timer* timer = heap_[slot];
+void TimerQueue::siftUp(std::size_t slot, Entry entry) {
   while (slot > 0) {
     const std::size_t parent = (slot - 1) / 2;
-    if (!before(*timer, *heap_[parent])) break;
+    if (heap_[parent].key <= entry.key) break;
     place(slot, heap_[parent]);
     slot = parent;
   }
-  place(slot, timer);
+  place(slot, entry);
 }
 
-void TimerQueue::siftDown(std::size_t slot) {
-  Timer* timer = heap_[slot];
+void TimerQueue::siftDown(std::size_t slot, Entry entry) {
+  const std::size_t size = heap_.size();
   for (;;) {
     std::size_t child = 2 * slot + 1;
-    if (child >= heap_.size()) break;
-    if (child + 1 < heap_.size() && before(*heap_[child + 1], *heap_[child])) ++child;
-    if (!before(*heap_[child], *timer)) break;
+    if (child >= size) break;
+    if (child + 1 < size && heap_[child + 1].key < heap_[child].key) ++child;
+    if (entry.key <= heap_[child].key) break;
     place(slot, heap_[child]);
     slot = child;
   }
-  place(slot, timer);
+  place(slot, entry);
+}
+
+void TimerQueue::remove(std::size_t slot) {
+  heap_[slot].timer->slot_ = -1;
+  const Entry last = heap_.back();
+  heap_.pop_back();
+  if (slot == heap_.size()) return;
+  if (slot > 0 && last.key < heap_[(slot - 1) / 2].key)
+    siftUp(slot, last);
+  else
+    siftDown(slot, last);
 }
 
 void TimerQueue::update(Timer& timer) {
-  if (timer.due() < 0) {
-    if (timer.slot_ < 0) return;
-    const std::size_t slot = static_cast<std::size_t>(timer.slot_);
-    timer.slot_ = -1;
-    Timer* last = heap_.back();
-    heap_.pop_back();
-    if (last == &timer) return;
-    place(slot, last);
-    siftUp(slot);
-    siftDown(static_cast<std::size_t>(last->slot_));
+  if (timer.due_ < 0) {
+    if (timer.slot_ >= 0) remove(static_cast<std::size_t>(timer.slot_));
     return;
   }
+  const Entry entry{timer.due_ * kOrders + timer.order_, &timer};
   if (timer.slot_ < 0) {
-    heap_.push_back(&timer);
-    timer.slot_ = static_cast<int>(heap_.size() - 1);
+    heap_.push_back(entry);
+    siftUp(heap_.size() - 1, entry);
+    return;
   }
-  const std::size_t slot = static_cast<std::size_t>(timer.slot_);
-  siftUp(slot);
-  siftDown(static_cast<std::size_t>(timer.slot_));
+  const auto slot = static_cast<std::size_t>(timer.slot_);
+  if (entry.key < heap_[slot].key)
+    siftUp(slot, entry);
+  else
+    siftDown(slot, entry);
 }
 
 }  // namespace forms

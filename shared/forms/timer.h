@@ -12,15 +12,20 @@ class Timer;
 // added: the order in which the window runs their ticks. Each timer reports its own changes.
 class TimerQueue {
  public:
-  Timer* first() const { return heap_.empty() ? nullptr : heap_.front(); }
+  Timer* first() const { return heap_.empty() ? nullptr : heap_.front().timer; }
   void update(Timer& timer);  // its due time has changed
 
  private:
-  bool before(const Timer& a, const Timer& b) const;
-  void place(std::size_t slot, Timer* timer);
-  void siftUp(std::size_t slot);
-  void siftDown(std::size_t slot);
-  std::vector<Timer*> heap_;  // a binary min-heap
+  // The due time and the order listed in one number, so that the heap compares no timer.
+  struct Entry {
+    long key;
+    Timer* timer;
+  };
+  void place(std::size_t slot, Entry entry);
+  void siftUp(std::size_t slot, Entry entry);
+  void siftDown(std::size_t slot, Entry entry);
+  void remove(std::size_t slot);
+  std::vector<Entry> heap_;  // a binary min-heap
 };
 
 // A timer ticks when the time counted since it was enabled, or since its last tick,
