@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace forms {
 
@@ -27,36 +26,7 @@ void TextPiece::format(double number) {
   view_ = std::string_view(buffer_, writeNumber(buffer_, number) - buffer_);
 }
 
-TextPiece::TextPiece(const Value& value) {
-  if (auto* t = std::get_if<std::string>(&value.content_))
-    view_ = *t;
-  else if (!value.isEmpty())
-    view_ = value.numberText();
-}
-
-namespace {
-// Whether text is the pieces joined; most pieces are a few characters, too short to be worth
-// a call to memcmp.
-bool holdsJoined(const std::string& text, std::initializer_list<std::string_view> pieces) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  for (std::string_view piece : pieces) {
-    const std::size_t n = piece.size();
-    if (n > static_cast<std::size_t>(end - at)) return false;
-    if (n > 8) {
-      if (std::memcmp(at, piece.data(), n) != 0) return false;
-    } else {
-      for (std::size_t i = 0; i < n; ++i)
-        if (at[i] != piece[i]) return false;
-    }
-    at += n;
-  }
-  return at == end;
-}
-}  // namespace
-
-bool assignJoined(std::string& text, std::initializer_list<std::string_view> pieces) {
-  if (holdsJoined(text, pieces)) return false;
+void setJoined(std::string& text, std::initializer_list<std::string_view> pieces) {
   const auto within = [&](std::string_view piece) {
     return piece.data() >= text.data() && piece.data() < text.data() + text.size();
   };
@@ -68,20 +38,16 @@ bool assignJoined(std::string& text, std::initializer_list<std::string_view> pie
     for (std::string_view piece : pieces) joined.append(piece);
     text = std::move(joined);
   }
-  return true;
 }
 
 double Value::textAsNumber() const {
   return std::strtod(std::get<std::string>(content_).c_str(), nullptr);
 }
 
-std::string_view Value::numberText() const {
-  if (!numberTextFresh_) {
-    numberTextSize_ = static_cast<unsigned char>(
-        writeNumber(numberText_, std::get<double>(content_)) - numberText_);
-    numberTextFresh_ = true;
-  }
-  return std::string_view(numberText_, numberTextSize_);
+void Value::formatNumberText() const {
+  numberTextSize_ = static_cast<unsigned char>(
+      writeNumber(numberText_, std::get<double>(content_)) - numberText_);
+  numberTextFresh_ = true;
 }
 
 std::string Value::text() const {

@@ -23,7 +23,7 @@ class TextPiece {
   TextPiece(const std::string& text) : view_(text) {}
   TextPiece(double number) { format(number); }
   TextPiece(int number) { format(number); }
-  TextPiece(const Value& value);
+  inline TextPiece(const Value& value);
   TextPiece(const TextPiece&) = delete;
   TextPiece& operator=(const TextPiece&) = delete;
   std::string_view view() const { return view_; }
@@ -34,8 +34,25 @@ class TextPiece {
   std::string_view view_;
 };
 
+// Whether text is the pieces joined. Inline, so that a piece of known length compares
+// without a call: most captions a poll writes are the ones they already hold.
+inline bool holdsJoined(std::string_view text, std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) {
+    if (text.substr(0, piece.size()) != piece) return false;
+    text.remove_prefix(piece.size());
+  }
+  return text.empty();
+}
+
+// Sets text to the pieces joined, which may lie within it.
+void setJoined(std::string& text, std::initializer_list<std::string_view> pieces);
+
 // Sets text to the pieces joined; false, touching nothing, when it holds them already.
-bool assignJoined(std::string& text, std::initializer_list<std::string_view> pieces);
+inline bool assignJoined(std::string& text, std::initializer_list<std::string_view> pieces) {
+  if (holdsJoined(text, pieces)) return false;
+  setJoined(text, pieces);
+  return true;
+}
 
 // A game-state value: empty until something sets it, then a number or a text.
 // Empty counts as 0 in arithmetic and comparisons and as "" in text.
@@ -72,7 +89,11 @@ class Value {
  private:
   friend class TextPiece;
   double textAsNumber() const;
-  std::string_view numberText() const;
+  std::string_view numberText() const {
+    if (!numberTextFresh_) formatNumberText();
+    return std::string_view(numberText_, numberTextSize_);
+  }
+  void formatNumberText() const;
   std::variant<std::monostate, double, std::string> content_;
   // The text of the number held, written at its first use after each change: a poll that
   // shows an unchanged number every millisecond formats it once.
@@ -80,5 +101,12 @@ class Value {
   mutable unsigned char numberTextSize_ = 0;
   mutable bool numberTextFresh_ = false;
 };
+
+TextPiece::TextPiece(const Value& value) {
+  if (auto* t = std::get_if<std::string>(&value.content_))
+    view_ = *t;
+  else if (!value.isEmpty())
+    view_ = value.numberText();
+}
 
 }  // namespace forms
