@@ -1,5 +1,7 @@
 #include "monkey/child.h"
 
+#include "monkey/leaks.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -40,7 +42,6 @@ std::string ChildRun::describe() const {
     case kUncaughtException:
       return "an uncaught exception";
     case kLeak:
-    case 23:
       return "a leak";
     case 1:
       return "a sanitizer report";
@@ -67,8 +68,12 @@ namespace {
     std::cerr << "uncaught exception of an unknown type" << std::endl;
     code = kUncaughtException;
   }
+  // A leak the check at a window's close missed (a stale pointer left on the stack) is
+  // found now, when the stack holds little; the sanitizers' own check at exit would end
+  // the child like any report, so it is left out.
+  if (code == 0 && leaked()) code = kLeak;
   close(fd);
-  std::exit(code);  // not _exit: the leak check runs at exit
+  std::_Exit(code);
 }
 
 void stop(pid_t pid) {

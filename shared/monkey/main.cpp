@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
             << " ms): " << run.describe() << "\n";
   if (run.end == monkey::ChildRun::End::Passed) return 0;
 
-  const monkey::Reproducer found = monkey::shortestPrefix(run, options.stepLimitMs);
+  const monkey::Reproducer found =
+      monkey::shortestPrefix(run, options.stepLimitMs, scenario::allGames());
   if (found.lines.empty()) {
     std::cout << "it failed before its first window was built\n";
     return 1;

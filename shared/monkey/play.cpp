@@ -5,7 +5,6 @@
 #include "monkey/endings.h"
 #include "monkey/leaks.h"
 #include "monkey/player.h"
-#include "scenario/games.h"
 #include "scenario/runner.h"
 
 namespace monkey {
@@ -35,8 +34,8 @@ int play(const forms::GameDefinition& game, std::uint64_t seed, long events, Rep
   return 0;
 }
 
-int replay(const std::string& path) {
-  auto outcome = scenario::runFile(path, scenario::allGames(), std::cerr);
+int replay(const std::string& path, const std::vector<const forms::GameDefinition*>& games) {
+  auto outcome = scenario::runFile(path, games, std::cerr);
   outcome.session.reset();
   if (leaked()) return kLeak;
   return outcome.passed ? 0 : kUncaughtException;

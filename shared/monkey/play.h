@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "forms/game.h"
 #include "monkey/child.h"
@@ -13,8 +14,8 @@ namespace monkey {
 // destroyed. Returns the child's exit code.
 int play(const forms::GameDefinition& game, std::uint64_t seed, long events, Reporter& out);
 
-// Runs a scenario file and checks the destroyed window for leaks. Returns the child's exit
-// code.
-int replay(const std::string& path);
+// Runs a scenario file on one of the games and checks the destroyed window for leaks.
+// Returns the child's exit code.
+int replay(const std::string& path, const std::vector<const forms::GameDefinition*>& games);
 
 }  // namespace monkey

@@ -22,19 +22,20 @@ void writeScenario(const std::string& path, const std::vector<std::string>& head
 namespace {
 // Replays the first `count` lines in a quiet child: do they fail as the run did?
 bool failsAlike(const std::vector<std::string>& lines, std::size_t count, const ChildRun& failed,
-                long limitMs) {
+                long limitMs, const std::vector<const forms::GameDefinition*>& games) {
   char path[] = "/tmp/monkey-XXXXXX.scenario";
   const int fd = mkstemps(path, 9);
   if (fd < 0) return false;
   close(fd);
   writeScenario(path, {}, {lines.begin(), lines.begin() + static_cast<long>(count)});
-  const ChildRun run = runInChild([&](Reporter&) { return replay(path); }, limitMs, true);
+  const ChildRun run = runInChild([&](Reporter&) { return replay(path, games); }, limitMs, true);
   unlink(path);
   return run.end == failed.end && run.describe() == failed.describe();
 }
 }  // namespace
 
-Reproducer shortestPrefix(const ChildRun& failed, long stepLimitMs) {
+Reproducer shortestPrefix(const ChildRun& failed, long stepLimitMs,
+                          const std::vector<const forms::GameDefinition*>& games) {
   std::size_t start = failed.lines.size();
   while (start > 0 && failed.lines[start - 1].rfind("game ", 0) != 0) --start;
   if (start == 0) return {};
@@ -46,12 +47,12 @@ Reproducer shortestPrefix(const ChildRun& failed, long stepLimitMs) {
   // A replay skips the monkey's choosing, so it takes no longer than the run did.
   const long limit = failed.arrivals.back() - failed.arrivals[start] + stepLimitMs;
 
-  Reproducer found{window, failsAlike(window, window.size(), failed, limit)};
+  Reproducer found{window, failsAlike(window, window.size(), failed, limit, games)};
   if (!found.confirmed || !atClose) return found;
   std::size_t fails = window.size(), passes = 0;  // prefix lengths known to fail, to pass
   while (fails - passes > 1) {
     const std::size_t middle = passes + (fails - passes) / 2;
-    (failsAlike(window, middle, failed, limit) ? fails : passes) = middle;
+    (failsAlike(window, middle, failed, limit, games) ? fails : passes) = middle;
   }
   found.lines.resize(fails);
   return found;

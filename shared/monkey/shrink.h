@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/game.h"
 #include "monkey/child.h"
 
 namespace monkey {
@@ -16,7 +17,8 @@ struct Reproducer {
 
 // When the failure came during a step, the prefix ends with that step; when it came as
 // the window closed (a leak, a fault in a destructor), the prefix is searched by halving.
-Reproducer shortestPrefix(const ChildRun& failed, long stepLimitMs);
+Reproducer shortestPrefix(const ChildRun& failed, long stepLimitMs,
+                          const std::vector<const forms::GameDefinition*>& games);
 
 void writeScenario(const std::string& path, const std::vector<std::string>& header,
                    const std::vector<std::string>& lines);
