@@ -103,14 +103,14 @@ void Window::end() {
 
 void Window::run(const std::function<void()>& handler) {
   if (handler && !ended_) handler();
-  noteShownKeyReceivers();
+  // Unless some control was shown or hidden since the last check, no receiver came into sight.
+  if (visibilityNoted_ != visibilityChanges_) noteShownKeyReceivers();
 }
 
 // Receivers that came into sight during a handler move to the front, in the order listed.
-// Unless some control was shown or hidden since the last check, none can have.
 void Window::noteShownKeyReceivers() {
-  if (keyReceivers_.size() < 2 || visibilityNoted_ == visibilityChanges_) return;
   visibilityNoted_ = visibilityChanges_;
+  if (keyReceivers_.size() < 2) return;
   auto front = keyReceivers_.begin();
   for (auto it = keyReceivers_.begin(); it != keyReceivers_.end(); ++it) {
     const bool shows = it->control->shows();
