@@ -15,20 +15,6 @@ void Timer::setInterval(int interval) {
   changed();
 }
 
-void Timer::restartCountAt(long now) {
-  countFrom_ = now;
-  changed();
-}
-
-void Timer::changed() {
-  due_ = enabled_ && interval_ >= 1 ? countFrom_ + interval_ : -1;
-  queue_->update(*this);
-}
-
-namespace {
-constexpr long kOrders = 1 << 16;  // more timers than any layout holds
-}
-
 void TimerQueue::place(std::size_t slot, Entry entry) {
   heap_[slot] = entry;
   entry.timer->slot_ = static_cast<int>(slot);
@@ -66,24 +52,6 @@ void TimerQueue::remove(std::size_t slot) {
     siftUp(slot, last);
   else
     siftDown(slot, last);
-}
-
-void TimerQueue::update(Timer& timer) {
-  if (timer.due_ < 0) {
-    if (timer.slot_ >= 0) remove(static_cast<std::size_t>(timer.slot_));
-    return;
-  }
-  const Entry entry{timer.due_ * kOrders + timer.order_, &timer};
-  if (timer.slot_ < 0) {
-    heap_.push_back(entry);
-    siftUp(heap_.size() - 1, entry);
-    return;
-  }
-  const auto slot = static_cast<std::size_t>(timer.slot_);
-  if (entry.key < heap_[slot].key)
-    siftUp(slot, entry);
-  else
-    siftDown(slot, entry);
 }
 
 }  // namespace forms

@@ -13,7 +13,7 @@ class Timer;
 class TimerQueue {
  public:
   Timer* first() const { return heap_.empty() ? nullptr : heap_.front().timer; }
-  void update(Timer& timer);  // its due time has changed
+  inline void update(Timer& timer);  // its due time has changed
 
  private:
   // The due time and the order listed in one number, so that the heap compares no timer.
@@ -25,7 +25,8 @@ class TimerQueue {
   void siftUp(std::size_t slot, Entry entry);
   void siftDown(std::size_t slot, Entry entry);
   void remove(std::size_t slot);
-  std::vector<Entry> heap_;  // a binary min-heap
+  static constexpr long kOrders = 1 << 16;  // more timers than any layout holds
+  std::vector<Entry> heap_;                 // a binary min-heap
 };
 
 // A timer ticks when the time counted since it was enabled, or since its last tick,
@@ -45,13 +46,19 @@ class Timer {
 
   // When the next tick falls due, or -1 when none will.
   long due() const { return due_; }
-  void restartCountAt(long now);
+  void restartCountAt(long now) {
+    countFrom_ = now;
+    changed();
+  }
 
   std::function<void()> onTimer;
 
  private:
   friend class TimerQueue;
-  void changed();
+  void changed() {
+    due_ = enabled_ && interval_ >= 1 ? countFrom_ + interval_ : -1;
+    queue_->update(*this);
+  }
   std::string name_;
   const long* clock_;
   TimerQueue* queue_;
@@ -62,5 +69,24 @@ class Timer {
   long countFrom_ = 0;
   long due_ = -1;  // kept with every change, since the queue compares it often
 };
+
+// Inline, since every tick comes here.
+void TimerQueue::update(Timer& timer) {
+  if (timer.due_ < 0) {
+    if (timer.slot_ >= 0) remove(static_cast<std::size_t>(timer.slot_));
+    return;
+  }
+  const Entry entry{timer.due_ * kOrders + timer.order_, &timer};
+  if (timer.slot_ < 0) {
+    heap_.push_back(entry);
+    siftUp(heap_.size() - 1, entry);
+    return;
+  }
+  const auto slot = static_cast<std::size_t>(timer.slot_);
+  if (entry.key < heap_[slot].key)
+    siftUp(slot, entry);
+  else
+    siftDown(slot, entry);
+}
 
 }  // namespace forms
