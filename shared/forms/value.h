@@ -38,8 +38,15 @@ class TextPiece {
 // without a call: most captions a poll writes are the ones they already hold.
 inline bool holdsJoined(std::string_view text, std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) {
-    if (text.substr(0, piece.size()) != piece) return false;
-    text.remove_prefix(piece.size());
+    const std::size_t n = piece.size();
+    if (n > text.size()) return false;
+    if (n <= 8) {  // a number's text: a loop beats a call to memcmp
+      for (std::size_t i = 0; i < n; ++i)
+        if (text[i] != piece[i]) return false;
+    } else if (text.compare(0, n, piece) != 0) {
+      return false;
+    }
+    text.remove_prefix(n);
   }
   return text.empty();
 }
