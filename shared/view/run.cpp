@@ -1,18 +1,18 @@
 #include "view/run.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "view/form_view.h"
 #include "view/start_up.h"
+#include "view/style.h"
 
 namespace view {
 
 namespace {
 void prepare(QApplication& app) {
   // One style everywhere, so a window looks the same on every desktop and in tests.
-  app.setStyle(QStyleFactory::create("Fusion"));
+  app.setStyle(new Style);
   // The menu bar is always the window's own; asking the desktop for a global one would cost
   // the start about a fifth of an empty window's.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
