@@ -104,9 +104,10 @@ void ContainerWidget::addWindowless(const forms::Control* control) {
 
 void ContainerWidget::childChanged(const forms::Control& control) {
   Windowless& child = windowless_[windowlessIndex_.at(&control)];
-  update(child.area);
-  child.area = areaOf(control);
-  update(child.area);
+  const QRect area = areaOf(control);
+  if (area != child.area) update(child.area);
+  update(area);
+  child.area = area;
 }
 
 QPoint ContainerWidget::childOrigin() const {
