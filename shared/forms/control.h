@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/value.h"
+#include "forms/parts_memo.h"
 
 namespace forms {
 
@@ -92,12 +92,12 @@ class Control {
   // A caption or text joined from parts (texts, numbers, Values), checked part by part, so
   // that writing the one already shown builds nothing.
   template <typename... Parts>
-  void setCaption(const Parts&... parts) {
-    assignParts(caption_, {TextPiece(parts).view()...});
+  void setCaption(Parts&&... parts) {
+    if (captionMemo_.assign(caption_, parts...)) noteChange();
   }
   template <typename... Parts>
-  void setText(const Parts&... parts) {
-    assignParts(text_, {TextPiece(parts).view()...});
+  void setText(Parts&&... parts) {
+    if (textMemo_.assign(text_, parts...)) noteChange();
   }
 
   // Whether the control and every container around it are visible, or enabled.
@@ -119,9 +119,6 @@ class Control {
  private:
   friend class Window;
   friend class LayoutBuilder;
-  void assignParts(std::string& field, std::initializer_list<std::string_view> parts) {
-    if (assignJoined(field, parts)) noteChange();
-  }
   void noteChange() {
     changed_ = true;
     if (changeSink_) *changeSink_ = true;
@@ -147,6 +144,8 @@ class Control {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   std::string caption_;
   std::string text_;
+  PartsMemo captionMemo_;
+  PartsMemo textMemo_;
   int maxLength_ = 0;
   bool isDefault_ = false;
   Appearance appearance_;

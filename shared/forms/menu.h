@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/value.h"
+#include "forms/parts_memo.h"
 
 namespace forms {
 
@@ -32,8 +32,8 @@ class MenuItem {
   bool enabled() const { return enabled_; }
   // Joined from parts (texts, numbers, Values), checked part by part like a control's.
   template <typename... Parts>
-  void setCaption(const Parts&... parts) {
-    if (assignJoined(caption_, {TextPiece(parts).view()...})) *changeSink_ = true;
+  void setCaption(Parts&&... parts) {
+    if (captionMemo_.assign(caption_, parts...)) *changeSink_ = true;
   }
   void setChecked(bool checked) { assign(checked_, checked); }
   void setVisible(bool visible) { assign(visible_, visible); }
@@ -58,6 +58,7 @@ class MenuItem {
   bool* changeSink_;
   std::vector<std::unique_ptr<MenuItem>> items_;
   std::string caption_;
+  PartsMemo captionMemo_;
   bool checked_ = false;
   bool visible_ = true;
   bool enabled_ = true;

@@ -58,6 +58,7 @@ std::string Value::text() const {
 
 Value& Value::operator=(std::string text) {
   content_ = std::move(text);
+  stamp_ = nextStamp();
   return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -78,9 +79,12 @@ class Value {
   // A value that counts from 1 (a draw of 1 to n, a lane number) as an index from 0.
   int zeroBasedIndex() const { return static_cast<int>(number()) - 1; }
 
+  Value(const Value&) = default;  // a copy holds what the original's last write gave it
+  Value& operator=(const Value&) = default;
   Value& operator=(double number) {
     content_ = number;
     numberTextFresh_ = false;
+    stamp_ = nextStamp();
     return *this;
   }
   Value& operator=(int number) { return *this = static_cast<double>(number); }
@@ -88,7 +92,12 @@ class Value {
   Value& operator=(const char* text) { return *this = std::string(text); }
   Value& operator+=(double amount) { return *this = number() + amount; }
   Value& operator-=(double amount) { return *this = number() - amount; }
-  void clear() { content_ = std::monostate{}; }
+  void clear() {
+    content_ = std::monostate{};
+    stamp_ = nextStamp();
+  }
+  // Different for every write, 0 before the first: equal stamps mean equal contents.
+  std::uint64_t stamp() const { return stamp_; }
 
   // Compares as a scenario or a handler would: texts exactly, everything else by number.
   bool sameAs(const Value& other) const;
@@ -101,7 +110,12 @@ class Value {
     return std::string_view(numberText_, numberTextSize_);
   }
   void formatNumberText() const;
+  static std::uint64_t nextStamp() {
+    static thread_local std::uint64_t last = 0;
+    return ++last;
+  }
   std::variant<std::monostate, double, std::string> content_;
+  std::uint64_t stamp_ = 0;
   // The text of the number held, written at its first use after each change: a poll that
   // shows an unchanged number every millisecond formats it once.
   mutable char numberText_[32] = {};

@@ -90,3 +90,31 @@ TEST(JoinedTexts, APieceMayBeTheTextItself) {
   EXPECT_TRUE(forms::assignJoined(text, {std::string_view(text), "c", std::string_view(text)}));
   EXPECT_EQ(text, "abcab");
 }
+
+TEST(JoinedTexts, AWriteRepeatedFromTheSamePartsFollowsEveryChangeOfThem) {
+  forms::Control label(forms::Kind::Label, "Label1", {}, nullptr);
+  Value score;
+  score = 1;
+  label.setCaption("Score: ", score);
+  EXPECT_EQ(label.caption(), "Score: 1");
+  score = 2;
+  label.setCaption("Score: ", score);
+  EXPECT_EQ(label.caption(), "Score: 2");
+  label.setCaption("Game over");
+  label.setCaption("Score: ", score);
+  EXPECT_EQ(label.caption(), "Score: 2");
+  label.setCaption(std::string("Score: 9"));
+  label.setCaption("Score: ", score);
+  EXPECT_EQ(label.caption(), "Score: 2");
+  char shown[] = "A";
+  label.setCaption(shown);
+  shown[0] = 'B';
+  label.setCaption(shown);
+  EXPECT_EQ(label.caption(), "B");
+  const Value before = score;
+  score.clear();
+  label.setCaption("Score: ", score);
+  EXPECT_EQ(label.caption(), "Score: ");
+  label.setCaption("Score: ", before);
+  EXPECT_EQ(label.caption(), "Score: 2");
+}
