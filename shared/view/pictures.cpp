@@ -7,17 +7,22 @@ namespace view {
 
 namespace {
 // A picture as the build stores it: its width and height, then its rows as a QImage of this
-// format keeps them. Reading it is one decompression and one copy, with no image decoder.
+// format keeps them. The image is made over the decompressed bytes, with no image decoder and
+// no copy.
 QImage readDrawn(const QString& path) {
-  const QByteArray data = QResource(path).uncompressedData();
-  quint32 size[2];
-  if (data.size() < qsizetype(sizeof size)) return {};
-  std::memcpy(size, data.constData(), sizeof size);
-  QImage image(static_cast<int>(size[0]), static_cast<int>(size[1]),
-               QImage::Format_ARGB32_Premultiplied);
-  if (data.size() != qsizetype(sizeof size) + image.sizeInBytes()) return {};
-  std::memcpy(image.bits(), data.constData() + sizeof size, image.sizeInBytes());
-  return image;
+  auto* data = new QByteArray(QResource(path).uncompressedData());
+  quint32 size[2] = {0, 0};
+  if (data->size() >= qsizetype(sizeof size)) std::memcpy(size, data->constData(), sizeof size);
+  const qsizetype pixels = qsizetype(size[0]) * size[1];
+  if (pixels == 0 || data->size() != qsizetype(sizeof size) + pixels * 4) {
+    delete data;
+    return {};
+  }
+  return QImage(
+      reinterpret_cast<uchar*>(data->data()) + sizeof size, static_cast<int>(size[0]),
+      static_cast<int>(size[1]), static_cast<qsizetype>(size[0]) * 4,
+      QImage::Format_ARGB32_Premultiplied,
+      [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, data);
 }
 }  // namespace
 
