@@ -9,8 +9,11 @@ constexpr int kRows = 4;
 
 // With no element visible the value keeps what it held: empty, 100 or 24.
 void Glazeberry::scan(const Sprites& sprites, forms::Value& into) {
-  for (int cell = 0; cell < kCells; ++cell)
-    if (sprites[cell].visible()) into = cell;
+  int cell = 0;
+  for (const forms::Control& sprite : sprites) {
+    if (sprite.visible()) into = cell;
+    ++cell;
+  }
 }
 
 // A step that would leave the board stays on the cell; rows never wrap.

@@ -35,30 +35,40 @@ void Glazeberry::GetDougnuts_Timer() {
   } windows[] = {{24, 29, "Good show!"},  {49, 54, "Good show!"},  {74, 79, "Good show!"},
                  {99, 104, "Smashing!"},  {199, 204, "Splendid!"}, {299, 304, "Splendid!"},
                  {399, 404, "Splendid!"}, {499, 504, "Splendid!"}};
-  if (Points > 3) Label1.setCaption("");
+  const double points = Points.number();
+  if (points > 3) Label1.setCaption("");
   for (const auto& w : windows)
-    if (Points > w.above && Points < w.below) Label1.setCaption(w.praise);
+    if (points > w.above && points < w.below) Label1.setCaption(w.praise);
 
   PointsBefore = Points.number();
   // The cell scan of Good1, which also keeps the hidden eating face on the player's cell.
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (!Good1[cell].visible()) continue;
-    PlayerCell = cell;
-    Eat.setTop(Good1[cell].top());
-    Eat.setLeft(Good1[cell].left());
+  // The pickups below leave Good1 as it is, so its visible cells are found here once.
+  int players[kCells];
+  int playerCount = 0;
+  int cell = 0;
+  for (const forms::Control& good : Good1) {
+    if (good.visible()) {
+      players[playerCount++] = cell;
+      PlayerCell = cell;
+      Eat.setTop(good.top());
+      Eat.setLeft(good.left());
+    }
+    ++cell;
   }
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (!Good1[cell].visible() || !Regular[cell].visible()) continue;
+  for (int i = 0; i < playerCount; ++i) {
+    const int at = players[i];
+    if (!Regular[at].visible()) continue;
     Points += 1;
-    Regular[cell].setVisible(false);
+    Regular[at].setVisible(false);
     window.beep();
-    Eat.setTop(Good1[cell].top());
-    Eat.setLeft(Good1[cell].left());
+    Eat.setTop(Good1[at].top());
+    Eat.setLeft(Good1[at].left());
   }
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (!Good1[cell].visible() || !Sprinkled[cell].visible()) continue;
+  for (int i = 0; i < playerCount; ++i) {
+    const int at = players[i];
+    if (!Sprinkled[at].visible()) continue;
     Points += 3;
-    Sprinkled[cell].setVisible(false);
+    Sprinkled[at].setVisible(false);
     window.beep();
   }
   PointsLabel.setCaption(std::to_string(std::lround(Points.number())));
