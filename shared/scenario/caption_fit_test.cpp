@@ -4,7 +4,6 @@
 // names would not.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <filesystem>
@@ -194,10 +193,3 @@ TEST(CaptionFitTest, EveryShownCaptionFitsItsBoxAsTheNamedFontWouldSetIt) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

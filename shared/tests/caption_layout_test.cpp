@@ -1,7 +1,6 @@
 // A cached caption draws pixel for pixel what QPainter::drawText draws, and follows every change.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -57,10 +56,3 @@ TEST(CaptionLayoutTest, DrawsEveryCaptionAsDrawTextDoesAndFollowsEachChange) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -110,10 +110,3 @@ INSTANTIATE_TEST_SUITE_P(EveryTypeableBox, TypingIntoAGame, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.program); });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

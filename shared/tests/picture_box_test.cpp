@@ -1,7 +1,6 @@
 // What a picture box shows around its picture, drawn by the real view offscreen.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 
 #include "view/run.h"
 
@@ -42,10 +41,3 @@ TEST(PictureBoxTest, WithABackColourItHidesWhatLiesUnder) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -1,7 +1,6 @@
 // The pictures as the view loads them from what the build drew: a 40 by 40 red dot.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 
 #include "view/pictures.h"
 
@@ -47,10 +46,3 @@ TEST(PicturesTest, TheIconIsThePictureAtItsOwnSize) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
