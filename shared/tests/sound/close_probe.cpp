@@ -11,7 +11,8 @@
 #include <ctime>
 
 #include "beet/whomper.h"
-#include "sound/window_driver.h"
+#include "real_input.h"
+#include "view/form_view.h"
 #include "view/run.h"
 
 namespace {
@@ -54,10 +55,10 @@ view::FormView* gameWindow() {
   return nullptr;
 }
 
-// The places of the controls, from the game's stored layout.
-QPoint place(const char* control) {
+// Clicks a control at its centre, placed as the game's stored layout places it.
+void clickOn(view::FormView& window, const char* control) {
   static forms::Session layout(beet::definition());
-  return sound::centreOf(layout.window().control(control));
+  real_input::click(window, real_input::centreOf(window, layout.window().control(control)));
 }
 
 void drive() {
@@ -67,13 +68,13 @@ void drive() {
     window->installEventFilter(new HideWatch(window));
     sayLoaded("before-beep");
     if (how != "quiet") {
-      sound::clickAt(sound::clientArea(*window), place("Label5"));
+      clickOn(*window, "Label5");
       say("beeping");
     }
     QTimer::singleShot(300, [how, window] {
       sayLoaded("at-close");
       if (how == "exit")
-        sound::clickAt(sound::clientArea(*window), place("Command2"));
+        clickOn(*window, "Command2");
       else
         window->close();
     });

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "beet/whomper.h"
+#include "real_input.h"
 #include "sound/private_server.h"
 #include "sound/stderr_capture.h"
 #include "sound/tones.h"
-#include "sound/window_driver.h"
 #include "view/form_view.h"
 
 namespace {
@@ -29,12 +29,12 @@ struct WhomperWindow {
     window = std::make_unique<view::FormView>(session, view::FormView::Clock::Live);
     window->show();
     QTest::qWait(100);
-    client = sound::clientArea(*window);
+    client = real_input::clientArea(*window);
   }
   // Clicks a control at its centre and returns when, on the test's clock.
   qint64 click(const char* name) {
     const qint64 at = clock.elapsed();
-    sound::clickAt(client, sound::centreOf(session.window().control(name)));
+    real_input::click(*window, real_input::centreOf(*window, session.window().control(name)));
     return at;
   }
   // The beet that shows on the board.
