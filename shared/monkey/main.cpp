@@ -25,8 +25,7 @@ struct Options {
 
 bool parse(int argc, char** argv, Options& options) {
   if (argc < 2) return false;
-  for (const auto* g : scenario::allGames())
-    if (g->program == argv[1]) options.game = g;
+  options.game = scenario::findGame(argv[1]);
   if (!options.game) return false;
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string flag = argv[i], value = argv[i + 1];

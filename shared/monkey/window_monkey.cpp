@@ -169,10 +169,7 @@ class Hands {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const forms::GameDefinition* game = nullptr;
-  if (argc >= 2)
-    for (const auto* g : scenario::allGames())
-      if (g->program == argv[1]) game = g;
+  const forms::GameDefinition* game = argc >= 2 ? scenario::findGame(argv[1]) : nullptr;
   double seconds = 3;
   std::uint64_t seed = 1;
   bool usage = !game || argc % 2 != 0;

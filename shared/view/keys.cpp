@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "forms/key_codes.h"
+
 namespace view {
 
 int virtualKey(const QKeyEvent& event) {
@@ -12,18 +14,18 @@ int virtualKey(const QKeyEvent& event) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
   switch (key) {
     case Qt::Key_Left:
-      return 37;
+      return forms::keys::kLeft;
     case Qt::Key_Up:
-      return 38;
+      return forms::keys::kUp;
     case Qt::Key_Right:
-      return 39;
+      return forms::keys::kRight;
     case Qt::Key_Down:
-      return 40;
+      return forms::keys::kDown;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return forms::keys::kReturn;
     case Qt::Key_Space:
-      return 32;
+      return forms::keys::kSpace;
     case Qt::Key_Escape:
       return 27;
     case Qt::Key_Backspace:
