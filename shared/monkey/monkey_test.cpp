@@ -1,7 +1,6 @@
 // The monkey finds each kind of fault in a window whose one button does it on its third
 // press, and cuts the run down to the shortest prefix that still fails the same way.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -39,13 +38,8 @@ const long kStepLimitMs = 1000;
 
 monkey::ChildRun replayed(const std::vector<std::string>& lines,
                           const forms::GameDefinition& game) {
-  char path[] = "/tmp/monkey-test-XXXXXX.scenario";
-  close(mkstemps(path, 9));
-  monkey::writeScenario(path, {}, lines);
-  const auto run = monkey::runInChild(
-      [&](monkey::Reporter&) { return monkey::replay(path, {&game}); }, 10 * kStepLimitMs, true);
-  unlink(path);
-  return run;
+  return monkey::runInChild([&](monkey::Reporter&) { return monkey::replay(lines, {&game}); },
+                            10 * kStepLimitMs, true);
 }
 
 void expectFoundAndCut(const forms::GameDefinition& game, monkey::ChildRun::End end,

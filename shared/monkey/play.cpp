@@ -1,6 +1,7 @@
 #include "monkey/play.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "monkey/endings.h"
 #include "monkey/leaks.h"
@@ -34,8 +35,11 @@ int play(const forms::GameDefinition& game, std::uint64_t seed, long events, Rep
   return 0;
 }
 
-int replay(const std::string& path, const std::vector<const forms::GameDefinition*>& games) {
-  auto outcome = scenario::runFile(path, games, std::cerr);
+int replay(const std::vector<std::string>& lines,
+           const std::vector<const forms::GameDefinition*>& games) {
+  std::stringstream text;
+  for (const std::string& line : lines) text << line << "\n";
+  auto outcome = scenario::runScenario(text, "replay", games, std::cerr);
   outcome.session.reset();
   if (leaked()) return kLeak;
   return outcome.passed ? 0 : kUncaughtException;

@@ -14,8 +14,9 @@ namespace monkey {
 // destroyed. Returns the child's exit code.
 int play(const forms::GameDefinition& game, std::uint64_t seed, long events, Reporter& out);
 
-// Runs a scenario file on one of the games and checks the destroyed window for leaks.
+// Runs scenario lines on one of the games and checks the destroyed window for leaks.
 // Returns the child's exit code.
-int replay(const std::string& path, const std::vector<const forms::GameDefinition*>& games);
+int replay(const std::vector<std::string>& lines,
+           const std::vector<const forms::GameDefinition*>& games);
 
 }  // namespace monkey

@@ -1,7 +1,5 @@
 #include "monkey/shrink.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -23,13 +21,8 @@ namespace {
 // Replays the first `count` lines in a quiet child: do they fail as the run did?
 bool failsAlike(const std::vector<std::string>& lines, std::size_t count, const ChildRun& failed,
                 long limitMs, const std::vector<const forms::GameDefinition*>& games) {
-  char path[] = "/tmp/monkey-XXXXXX.scenario";
-  const int fd = mkstemps(path, 9);
-  if (fd < 0) return false;
-  close(fd);
-  writeScenario(path, {}, {lines.begin(), lines.begin() + static_cast<long>(count)});
-  const ChildRun run = runInChild([&](Reporter&) { return replay(path, games); }, limitMs, true);
-  unlink(path);
+  const std::vector<std::string> prefix(lines.begin(), lines.begin() + static_cast<long>(count));
+  const ChildRun run = runInChild([&](Reporter&) { return replay(prefix, games); }, limitMs, true);
   return run.end == failed.end && run.describe() == failed.describe();
 }
 }  // namespace
