@@ -154,9 +154,9 @@ void ContainerWidget::paintBackground(QPainter& p) {
     p.drawPixmap(inset, inset, pictures_.picture(a.picture, devicePixelRatioF()));
   if (control_->kind() == forms::Kind::PictureBox && a.border) paintSunkenBorder(p, rect());
   if (control_->kind() == forms::Kind::Frame) {
-    QFont font = toQFont(a.font);
-    p.setFont(font);
-    const int half = QFontMetrics(font).height() / 2;
+    p.setFont(toQFont(a.font));
+    const CaptionPlace place = captionPlace(*control_);
+    const int half = place.area.height() / 2;
     if (a.border) {
       p.setPen(buttonShadow());
       p.drawRect(rect().adjusted(0, half, -2, -2));
@@ -165,7 +165,6 @@ void ContainerWidget::paintBackground(QPainter& p) {
     }
     const QString caption = toQString(control_->caption());
     if (!caption.isEmpty()) {
-      const CaptionPlace place = captionPlace(*control_);
       QRect text = p.boundingRect(place.area, place.flags, caption);
       p.fillRect(text.adjusted(-2, 0, 2, 0), toQColor(a.backColor, buttonFace()));
       p.setPen(captionColor(toQColor(a.foreColor, Qt::black), control_->enabled()));
