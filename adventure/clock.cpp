@@ -28,8 +28,9 @@ void Saurtrek::ClockTimer_Timer() {
 }
 
 void Saurtrek::showWatch() {
-  Hours.setCaption(Hour < 10 ? "0" : "", Hour);
-  Minutes.setCaption(Minute < 10 ? "0" : "", Minute);
+  using forms::Literal;
+  Hours.setCaption(Hour < 10 ? Literal("0") : Literal(""), Hour);
+  Minutes.setCaption(Minute < 10 ? Literal("0") : Literal(""), Minute);
   if (HourOfDay == 24) {
     HourOfDay = 0;
     Day += 1;
@@ -99,8 +100,8 @@ void Saurtrek::Tester1_Timer() {
 
   static const struct {
     double upTo;
-    const char* hunger;
-    const char* thirst;
+    forms::Literal hunger;
+    forms::Literal thirst;
   } levels[] = {{0, "Hunger: starving!", "Thirst: need water!"},
                 {2, "Hunger: very hungry", "Thirst: very thirsty"},
                 {4, "Hunger: hungry", "Thirst: thirsty"},

@@ -12,7 +12,7 @@ namespace forms {
 
 // Writes a text joined from parts, and remembers what it was written from, so that the same
 // write again is known to change nothing without a look at the text: a constant character
-// array (a literal) by its place, a Value by its place and the stamp of its last write. Any
+// array or a Literal by its place, a Value by its place and the stamp of its last write. Any
 // other part (a string, a pointer, a number) may differ at the same place, so a write with
 // one is always joined and compared.
 class PartsMemo {
@@ -44,12 +44,14 @@ class PartsMemo {
     if constexpr (std::is_array_v<Bare>)
       return std::is_same_v<std::remove_extent_t<Bare>, const char>;
     else
-      return std::is_same_v<std::remove_cv_t<Bare>, Value>;
+      return std::is_same_v<std::remove_cv_t<Bare>, Value> ||
+             std::is_same_v<std::remove_cv_t<Bare>, Literal>;
   }
   static Key keyOf(const Value& value) { return {&value, value.stamp()}; }
+  static Key keyOf(Literal text) { return {text.view().data(), text.view().size()}; }
   template <std::size_t N>
   static Key keyOf(const char (&text)[N]) {
-    return {text, N};
+    return keyOf(Literal(text));
   }
 
   static constexpr std::size_t kMost = 6;

@@ -118,3 +118,23 @@ TEST(JoinedTexts, AWriteRepeatedFromTheSamePartsFollowsEveryChangeOfThem) {
   label.setCaption("Score: ", before);
   EXPECT_EQ(label.caption(), "Score: 2");
 }
+
+TEST(JoinedTexts, ALiteralChosenAsTheGameRunsIsFollowed) {
+  forms::Control label(forms::Kind::Label, "Label1", {}, nullptr);
+  Value count;
+  auto show = [&] {
+    label.setCaption(count == 1 ? forms::Literal(" space") : forms::Literal(" spaces"), " at ",
+                     count);
+  };
+  count = 1;
+  show();
+  EXPECT_EQ(label.caption(), " space at 1");
+  count = 2;
+  show();
+  EXPECT_EQ(label.caption(), " spaces at 2");
+  count = 2;  // the same number written again
+  show();
+  EXPECT_EQ(label.caption(), " spaces at 2");
+  label.setCaption(forms::Literal(" space"), " at ", count);
+  EXPECT_EQ(label.caption(), " space at 2");
+}
