@@ -10,23 +10,28 @@ class Timer;
 
 // The timers that will tick, ordered by when they fall due, ties in the order the timers were
 // added: the order in which the window runs their ticks. Each timer reports its own changes.
+// The window takes each timer due in turn and restarts its count; a taken timer is placed
+// again only once the ticks due with it have run, since until then it cannot be the soonest.
 class TimerQueue {
  public:
-  Timer* first() const { return heap_.empty() ? nullptr : heap_.front().timer; }
+  Timer* first() const;
+  inline Timer* takeDue(long time);  // the soonest timer due by time, or null
   inline void update(Timer& timer);  // its due time has changed
 
  private:
-  // The due time and the order listed in one number, so that the heap compares no timer.
+  // The due time and the order listed in one number, so that the queue compares no timer.
   struct Entry {
     long key;
     Timer* timer;
   };
-  void place(std::size_t slot, Entry entry);
-  void siftUp(std::size_t slot, Entry entry);
-  void siftDown(std::size_t slot, Entry entry);
-  void remove(std::size_t slot);
   static constexpr long kOrders = 1 << 16;  // more timers than any layout holds
-  std::vector<Entry> heap_;                 // a binary min-heap
+  inline void place(Timer& timer);
+  void placeTaken();
+  // Sorted with the soonest at the back. The taken timers of one due time go back the latest
+  // first, each then one step from the back: no walk past those due with it every tick.
+  std::vector<Entry> latestFirst_;
+  std::vector<Timer*> taken_;
+  long placeTakenFrom_ = 0;  // the key from which the taken timers may be the soonest
 };
 
 // A timer ticks when the time counted since it was enabled, or since its last tick,
@@ -63,7 +68,8 @@ class Timer {
   const long* clock_;
   TimerQueue* queue_;
   int order_;
-  int slot_ = -1;  // its place in the queue's heap, -1 while it will not tick
+  long key_ = -1;  // its key in the queue, -1 while it will not tick
+  bool taken_ = false;
   bool enabled_ = false;
   int interval_ = 0;
   long countFrom_ = 0;
@@ -71,22 +77,49 @@ class Timer {
 };
 
 // Inline, since every tick comes here.
+Timer* TimerQueue::takeDue(long time) {
+  if (!taken_.empty() && (latestFirst_.empty() || latestFirst_.back().key >= placeTakenFrom_))
+    placeTaken();
+  if (latestFirst_.empty() || latestFirst_.back().timer->due_ > time) return nullptr;
+  Timer* timer = latestFirst_.back().timer;
+  latestFirst_.pop_back();
+  timer->taken_ = true;
+  taken_.push_back(timer);
+  placeTakenFrom_ = (timer->due_ + 1) * kOrders;
+  return timer;
+}
+
 void TimerQueue::update(Timer& timer) {
-  if (timer.due_ < 0) {
-    if (timer.slot_ >= 0) remove(static_cast<std::size_t>(timer.slot_));
+  const long key = timer.due_ < 0 ? -1 : timer.due_ * kOrders + timer.order_;
+  const long was = timer.key_;
+  if (key == was) return;
+  timer.key_ = key;
+  if (timer.taken_) return;
+  if (was < 0) {
+    place(timer);
     return;
   }
-  const Entry entry{timer.due_ * kOrders + timer.order_, &timer};
-  if (timer.slot_ < 0) {
-    heap_.push_back(entry);
-    siftUp(heap_.size() - 1, entry);
+  auto slot = latestFirst_.end() - 1;
+  while (slot->key != was) --slot;
+  if (key < 0) {
+    latestFirst_.erase(slot);
     return;
   }
-  const auto slot = static_cast<std::size_t>(timer.slot_);
-  if (entry.key < heap_[slot].key)
-    siftUp(slot, entry);
-  else
-    siftDown(slot, entry);
+  // A timer now due later walks to the front past those due sooner; one due sooner, the
+  // other way.
+  if (key > was) {
+    for (; slot != latestFirst_.begin() && (slot - 1)->key < key; --slot) *slot = *(slot - 1);
+  } else {
+    for (; slot + 1 != latestFirst_.end() && (slot + 1)->key > key; ++slot) *slot = *(slot + 1);
+  }
+  *slot = {key, &timer};
+}
+
+void TimerQueue::place(Timer& timer) {
+  latestFirst_.push_back({timer.key_, &timer});
+  auto slot = latestFirst_.end() - 1;
+  for (; slot != latestFirst_.begin() && (slot - 1)->key < timer.key_; --slot) *slot = *(slot - 1);
+  *slot = {timer.key_, &timer};
 }
 
 }  // namespace forms

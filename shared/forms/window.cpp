@@ -191,8 +191,8 @@ long Window::nextDue() const {
 
 void Window::runUntil(long time) {
   while (!ended_) {
-    Timer* next = timerQueue_.first();
-    if (!next || next->due() > time) break;
+    Timer* next = timerQueue_.takeDue(time);
+    if (!next) break;
     // An interval shortened below the time already counted falls due at once.
     now_ = std::max(now_, next->due());
     next->restartCountAt(now_);

@@ -134,4 +134,20 @@ TEST_F(TieFixture, ATickHurriedIntoThePastRunsBeforeThoseDueNow) {
   EXPECT_EQ(log, (std::vector<std::string>{"B5", "A10", "C10", "B10"}));
 }
 
+TEST_F(TieFixture, ATickCanRetimeOneThatTickedWithIt) {
+  w->timer("B").onTimer = [this] {
+    note("B");
+    if (w->now() == 10) w->timer("A").setInterval(3);
+  };
+  long dueDuringTheLastTickAtTen = 0;
+  w->timer("C").onTimer = [&] {
+    note("C");
+    if (w->now() == 10) dueDuringTheLastTickAtTen = w->nextDue();
+  };
+  w->advance(20);
+  EXPECT_EQ(log, (std::vector<std::string>{"B5", "A10", "B10", "C10", "A13", "B15", "A16", "A19",
+                                           "B20", "C20"}));
+  EXPECT_EQ(dueDuringTheLastTickAtTen, 13);
+}
+
 }  // namespace
