@@ -10,8 +10,9 @@ class Timer;
 
 // The timers that will tick, ordered by when they fall due, ties in the order the timers were
 // added: the order in which the window runs their ticks. Each timer reports its own changes.
-// The window takes each timer due in turn and restarts its count; a taken timer is placed
-// again only once the ticks due with it have run, since until then it cannot be the soonest.
+// The window takes each timer due in turn and restarts its count. A timer taken while others
+// are due with it is placed again only once their ticks have run: until then it cannot be the
+// soonest.
 class TimerQueue {
  public:
   Timer* first() const;
@@ -82,10 +83,14 @@ Timer* TimerQueue::takeDue(long time) {
     placeTaken();
   if (latestFirst_.empty() || latestFirst_.back().timer->due_ > time) return nullptr;
   Timer* timer = latestFirst_.back().timer;
-  latestFirst_.pop_back();
-  timer->taken_ = true;
-  taken_.push_back(timer);
-  placeTakenFrom_ = (timer->due_ + 1) * kOrders;
+  const long dueLater = (timer->due_ + 1) * kOrders;
+  // A timer due alone is left in place, to walk back on its own.
+  if (latestFirst_.size() > 1 && latestFirst_.end()[-2].key < dueLater) {
+    latestFirst_.pop_back();
+    timer->taken_ = true;
+    taken_.push_back(timer);
+    placeTakenFrom_ = dueLater;
+  }
   return timer;
 }
 
