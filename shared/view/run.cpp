@@ -1,7 +1,12 @@
 #include "view/run.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <cstdio>
+#include <exception>
+#include <optional>
+#include <thread>
 
 #include "view/form_view.h"
 #include "view/start_up.h"
@@ -18,6 +23,36 @@ void prepare(QApplication& app) {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   app.setQuitOnLastWindowClosed(true);
 }
+
+// What the window needs that does not need Qt, made on a thread of its own while Qt connects
+// to the display: the game's model, and fontconfig's configuration and caches, which it would
+// otherwise read at the window's first font, a good part of an empty window's start.
+class Preparation {
+ public:
+  explicit Preparation(const forms::GameDefinition& game)
+      : thread_([this, &game] {
+          try {
+            FcInit();
+            session_.emplace(game);
+            session_->window().load();
+          } catch (...) {
+            failure_ = std::current_exception();
+          }
+        }) {}
+  ~Preparation() {
+    if (thread_.joinable()) thread_.join();
+  }
+  forms::Session& session() {
+    if (thread_.joinable()) thread_.join();
+    if (failure_) std::rethrow_exception(failure_);
+    return *session_;
+  }
+
+ private:
+  std::optional<forms::Session> session_;
+  std::exception_ptr failure_;
+  std::thread thread_;  // last, so that it starts once the rest is made
+};
 }  // namespace
 
 int runGame(int argc, char** argv, const forms::GameDefinition& game) {
@@ -30,11 +65,10 @@ int runGame(int argc, char** argv, const forms::GameDefinition& game) {
   // before it paints the next: a round trip and several wakeups for every frame in play. The
   // few rectangles a frame changes travel as cheaply through the connection.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  Preparation preparation(game);
   QApplication app(argc, argv);
   prepare(app);
-  forms::Session session(game);
-  session.window().load();
-  FormView window(session, FormView::Clock::Live);
+  FormView window(preparation.session(), FormView::Clock::Live);
   window.show();
   return app.exec();
 }
