@@ -76,4 +76,43 @@ TEST(RepaintTest, AChangeRepaintsWhereTheControlsWereAndAreAndShowsTheWholeTruth
             whole);
 }
 
+// Each click moves the sign left by ten pixels.
+class Sign : public forms::Game {
+ public:
+  explicit Sign(forms::Window& w) {
+    w.onClick = [&w] { w.control("Sign").setLeft(w.control("Sign").left() - 150); };
+  }
+};
+
+TEST(RepaintTest, AMovingLabelShowsAsItsTextDrawnWhereItStands) {
+  const forms::GameDefinition definition{
+      "Sign", R"({
+        "form": {"name": "Form1", "caption": "Sign", "width": 3000, "height": 1500},
+        "controls": [{"name": "Sign", "kind": "Label", "left": 1200, "top": 300, "width": 1500,
+                      "height": 450, "caption": "Yum! Doughnuts!", "border": true,
+                      "font": {"name": "Comic Sans MS", "size": 12, "bold": true},
+                      "foreColor": "&H00FF8080&", "backColor": "&H00FFC0C0&"}]})",
+      "boxes", [](forms::Window& w) { return std::make_unique<Sign>(w); }};
+  forms::Session session{definition};
+  session.window().load();
+  view::FormView moved(session, view::FormView::Clock::Frozen);
+  moved.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&moved));
+  const QImage before = moved.grab().toImage();
+  QWidget* client = moved.childAt(10, moved.height() - 10);
+  ASSERT_NE(client, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+  }
+  const QImage after = moved.grab().toImage();
+  EXPECT_NE(after, before);
+
+  // A new view draws the label where it now stands without any picture of it kept.
+  view::FormView fresh(session, view::FormView::Clock::Frozen);
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  EXPECT_EQ(after, fresh.grab().toImage());
+}
+
 }  // namespace

@@ -99,12 +99,18 @@ ContainerWidget::ContainerWidget(const forms::Window& window, const forms::Contr
 
 void ContainerWidget::addWindowless(const forms::Control* control) {
   windowlessIndex_[control] = windowless_.size();
-  windowless_.push_back({control, QRect(), std::make_unique<CaptionLayout>()});
+  windowless_.push_back({control, QRect(), std::make_unique<CaptionLayout>(), nullptr});
 }
 
 void ContainerWidget::childChanged(const forms::Control& control) {
   Windowless& child = windowless_[windowlessIndex_.at(&control)];
   const QRect area = areaOf(control);
+  // Most labels stay put; one that moves keeps its picture, which costs its size in memory.
+  const bool moved = !child.area.isNull() && !area.isNull() && area.size() == child.area.size() &&
+                     area.topLeft() != child.area.topLeft();
+  if (moved && control.kind() == forms::Kind::Label && control.appearance().opaque &&
+      !child.picture)
+    child.picture = std::make_unique<LabelPicture>();
   if (area != child.area) update(child.area);
   update(area);
   child.area = area;
@@ -173,6 +179,24 @@ void ContainerWidget::paintBackground(QPainter& p) {
   }
 }
 
+void ContainerWidget::paintLabel(QPainter& p, Windowless& child, const QRect& box,
+                                 const QRect& uncovered) {
+  const forms::Control& c = *child.control;
+  const forms::Appearance& a = c.appearance();
+  if (a.opaque) p.fillRect(box, toQColor(a.backColor, buttonFace()));
+  if (a.border) {
+    p.setPen(Qt::black);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+  }
+  p.setFont(toQFont(a.font));
+  p.setPen(captionColor(toQColor(a.foreColor, Qt::black), c.enabled()));
+  p.save();
+  p.setClipRect(box);
+  child.caption->draw(p, uncovered.translated(box.topLeft()), captionPlace(c).flags,
+                      toQString(c.caption()));
+  p.restore();
+}
+
 void ContainerWidget::paintChild(QPainter& p, Windowless& child, QPoint origin) {
   const forms::Control& c = *child.control;
   const QRect r = pixelRect(c, origin);
@@ -183,20 +207,17 @@ void ContainerWidget::paintChild(QPainter& p, Windowless& child, QPoint origin) 
         p.drawPixmap(r.topLeft(), pictures_.picture(a.picture, devicePixelRatioF()));
       break;
     case forms::Kind::Label: {
-      if (a.opaque) p.fillRect(r, toQColor(a.backColor, buttonFace()));
-      if (a.border) {
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+      const QRect uncovered = uncoveredPart(
+          c, captionPlace(c).area, control_ ? control_->children() : window_.topControls());
+      if (!child.picture) {
+        paintLabel(p, child, r, uncovered);
+        break;
       }
-      p.setFont(toQFont(a.font));
-      p.setPen(captionColor(toQColor(a.foreColor, Qt::black), c.enabled()));
-      p.save();
-      p.setClipRect(r);
-      const CaptionPlace place = captionPlace(c);
-      const QRect area =
-          uncoveredPart(c, place.area, control_ ? control_->children() : window_.topControls());
-      child.caption->draw(p, area.translated(r.topLeft()), place.flags, toQString(c.caption()));
-      p.restore();
+      const QRect box(QPoint(), r.size());
+      p.drawPixmap(
+          r.topLeft(),
+          child.picture->picture(c.caption(), c.enabled(), uncovered, r.size(), devicePixelRatioF(),
+                                 [&](QPainter& q) { paintLabel(q, child, box, uncovered); }));
       break;
     }
     case forms::Kind::Shape:

@@ -9,6 +9,7 @@
 #include "forms/control.h"
 #include "forms/window.h"
 #include "view/caption_layout.h"
+#include "view/label_picture.h"
 #include "view/pictures.h"
 
 namespace view {
@@ -33,9 +34,11 @@ class ContainerWidget : public QWidget {
     const forms::Control* control;
     QRect area;                              // where it was painted last, in this widget's pixels
     std::unique_ptr<CaptionLayout> caption;  // a label's, kept between repaints
+    std::unique_ptr<LabelPicture> picture;   // an opaque label's once it has moved
   };
   void paintBackground(QPainter& p);
   void paintChild(QPainter& p, Windowless& child, QPoint origin);
+  void paintLabel(QPainter& p, Windowless& child, const QRect& box, const QRect& uncovered);
   QRect areaOf(const forms::Control& c);
   QPoint childOrigin() const;
   const forms::Window& window_;
