@@ -120,6 +120,7 @@ class Control {
   friend class Window;
   friend class LayoutBuilder;
   void noteChange() {
+    if (!changed_ && changeList_) changeList_->push_back(this);
     changed_ = true;
     if (changeSink_) *changeSink_ = true;
   }
@@ -136,7 +137,8 @@ class Control {
   Control* container_;
   std::vector<Control*> children_;
   bool* changeSink_ = nullptr;
-  unsigned long* visibilitySink_ = nullptr;  // counts the window's visibility changes
+  std::vector<Control*>* changeList_ = nullptr;  // the window's controls changed since taken
+  unsigned long* visibilitySink_ = nullptr;      // counts the window's visibility changes
   bool changed_ = false;
 
   bool visible_ = true;

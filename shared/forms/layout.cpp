@@ -232,6 +232,7 @@ class LayoutBuilder {
     w_.controls_.push_back(std::make_unique<Control>(kind->second, name, index, container));
     Control& c = *w_.controls_.back();
     c.changeSink_ = &w_.changed_;
+    c.changeList_ = &w_.changedControls_;
     c.visibilitySink_ = &w_.visibilityChanges_;
     const std::string where = c.displayName();
     registerName(w_.controlNames_, where, &c);

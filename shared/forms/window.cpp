@@ -79,7 +79,8 @@ Timer& Window::timer(const std::string& name) {
 
 void Window::markAllChanged() {
   changed_ = true;
-  for (auto& c : controls_) c->changed_ = true;
+  for (auto& c : controls_)
+    if (!c->changed_) c->noteChange();
 }
 
 void Window::setCaption(const std::string& caption) {

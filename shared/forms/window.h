@@ -111,6 +111,11 @@ class Window {
   // each control keeps its own flag besides. A new window counts as changed.
   bool changed() const { return changed_; }
   bool takeChange() { return std::exchange(changed_, false); }
+  // The controls whose own flag was set since the view last took them.
+  void takeChangedControls(std::vector<Control*>& into) {
+    into.clear();
+    into.swap(changedControls_);
+  }
   // Marks the window and every control changed, for a view that shows them afresh.
   void markAllChanged();
 
@@ -123,6 +128,7 @@ class Window {
   std::string caption_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> topControls_;
+  std::vector<Control*> changedControls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
   std::vector<std::unique_ptr<Timer>> timers_;
   TimerQueue timerQueue_;

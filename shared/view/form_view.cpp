@@ -208,10 +208,9 @@ void FormView::sync() {
     shownTitle_ = window_.caption();
     setWindowTitle(toQString(window_.caption()));
   }
-  for (auto& c : window_.allControls()) {
-    if (!c->takeChange()) continue;
-    syncControl(*c);
-  }
+  window_.takeChangedControls(changedControls_);
+  for (forms::Control* c : changedControls_)
+    if (c->takeChange()) syncControl(*c);
   syncMenus();
   layOut();
   giveKeysBackFromGoneBox();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "forms/game.h"
 #include "view/beeper.h"
@@ -89,6 +90,7 @@ class FormView : public QWidget {
     bool visible = false, enabled = false, checked = false;
   };
   std::map<const forms::MenuItem*, ShownItem> shownItems_;
+  std::vector<forms::Control*> changedControls_;  // kept, so that a frame allocates nothing
   std::optional<std::string> shownTitle_;
   ButtonWidget* pressedButton_ = nullptr;
   TextBoxWidget* mouseBox_ = nullptr;  // takes the mouse from a press on it to the release
