@@ -19,11 +19,13 @@ namespace view {
 namespace {
 // The menu bar is drawn at the height the client area gains without it.
 const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
-// Timers of a few milliseconds run in batches: every 20 ms while the window keeps changing,
+// Timers of a few milliseconds run in batches: every 40 ms while the window keeps changing,
 // every 100 ms while their ticks change nothing that shows. The virtual clock stays exact
-// either way; only when their effects show is batched.
+// either way; only when their effects show is batched. A frame of a window that keeps
+// changing costs Qt about a third of a millisecond whatever it shows, so 25 frames a second
+// keep a game in play near 1 % of a core; input shows at once.
 const int kShortTimerMs = 25;
-const qint64 kBusyWakeMs = 20;
+const qint64 kBusyWakeMs = 40;
 const qint64 kIdleWakeMs = 100;
 
 // Alt, with or without Shift, and a letter or digit: what an access key is typed as.
