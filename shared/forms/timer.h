@@ -27,6 +27,7 @@ class TimerQueue {
   };
   static constexpr long kOrders = 1 << 16;  // more timers than any layout holds
   inline void place(Timer& timer);
+  inline void walkToFront(std::vector<Entry>::iterator slot, Entry entry);
   void placeTaken();
   // Sorted with the soonest at the back. The taken timers of one due time go back the latest
   // first, each then one step from the back: no walk past those due with it every tick.
@@ -113,18 +114,21 @@ void TimerQueue::update(Timer& timer) {
   // A timer now due later walks to the front past those due sooner; one due sooner, the
   // other way.
   if (key > was) {
-    for (; slot != latestFirst_.begin() && (slot - 1)->key < key; --slot) *slot = *(slot - 1);
-  } else {
-    for (; slot + 1 != latestFirst_.end() && (slot + 1)->key > key; ++slot) *slot = *(slot + 1);
+    walkToFront(slot, {key, &timer});
+    return;
   }
+  for (; slot + 1 != latestFirst_.end() && (slot + 1)->key > key; ++slot) *slot = *(slot + 1);
   *slot = {key, &timer};
 }
 
 void TimerQueue::place(Timer& timer) {
   latestFirst_.push_back({timer.key_, &timer});
-  auto slot = latestFirst_.end() - 1;
-  for (; slot != latestFirst_.begin() && (slot - 1)->key < timer.key_; --slot) *slot = *(slot - 1);
-  *slot = {timer.key_, &timer};
+  walkToFront(latestFirst_.end() - 1, latestFirst_.back());
+}
+
+void TimerQueue::walkToFront(std::vector<Entry>::iterator slot, Entry entry) {
+  for (; slot != latestFirst_.begin() && (slot - 1)->key < entry.key; --slot) *slot = *(slot - 1);
+  *slot = entry;
 }
 
 }  // namespace forms

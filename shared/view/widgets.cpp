@@ -106,8 +106,8 @@ void ContainerWidget::childChanged(const forms::Control& control) {
   Windowless& child = windowless_[windowlessIndex_.at(&control)];
   const QRect area = areaOf(control);
   // Most labels stay put; one that moves keeps its picture, which costs its size in memory.
-  const bool moved = !child.area.isNull() && !area.isNull() && area.size() == child.area.size() &&
-                     area.topLeft() != child.area.topLeft();
+  const bool moved =
+      !child.area.isNull() && !area.isNull() && area.topLeft() != child.area.topLeft();
   if (moved && control.kind() == forms::Kind::Label && control.appearance().opaque &&
       !child.picture)
     child.picture = std::make_unique<LabelPicture>();
@@ -180,7 +180,7 @@ void ContainerWidget::paintBackground(QPainter& p) {
 }
 
 void ContainerWidget::paintLabel(QPainter& p, Windowless& child, const QRect& box,
-                                 const QRect& uncovered) {
+                                 const CaptionPlace& place, const QRect& uncovered) {
   const forms::Control& c = *child.control;
   const forms::Appearance& a = c.appearance();
   if (a.opaque) p.fillRect(box, toQColor(a.backColor, buttonFace()));
@@ -192,8 +192,7 @@ void ContainerWidget::paintLabel(QPainter& p, Windowless& child, const QRect& bo
   p.setPen(captionColor(toQColor(a.foreColor, Qt::black), c.enabled()));
   p.save();
   p.setClipRect(box);
-  child.caption->draw(p, uncovered.translated(box.topLeft()), captionPlace(c).flags,
-                      toQString(c.caption()));
+  child.caption->draw(p, uncovered.translated(box.topLeft()), place.flags, toQString(c.caption()));
   p.restore();
 }
 
@@ -207,17 +206,18 @@ void ContainerWidget::paintChild(QPainter& p, Windowless& child, QPoint origin) 
         p.drawPixmap(r.topLeft(), pictures_.picture(a.picture, devicePixelRatioF()));
       break;
     case forms::Kind::Label: {
-      const QRect uncovered = uncoveredPart(
-          c, captionPlace(c).area, control_ ? control_->children() : window_.topControls());
+      const CaptionPlace place = captionPlace(c);
+      const QRect uncovered =
+          uncoveredPart(c, place.area, control_ ? control_->children() : window_.topControls());
       if (!child.picture) {
-        paintLabel(p, child, r, uncovered);
+        paintLabel(p, child, r, place, uncovered);
         break;
       }
       const QRect box(QPoint(), r.size());
-      p.drawPixmap(
-          r.topLeft(),
-          child.picture->picture(c.caption(), c.enabled(), uncovered, r.size(), devicePixelRatioF(),
-                                 [&](QPainter& q) { paintLabel(q, child, box, uncovered); }));
+      p.drawPixmap(r.topLeft(),
+                   child.picture->picture(
+                       c.caption(), c.enabled(), uncovered, r.size(), devicePixelRatioF(),
+                       [&](QPainter& q) { paintLabel(q, child, box, place, uncovered); }));
       break;
     }
     case forms::Kind::Shape:

@@ -10,6 +10,7 @@
 #include "forms/window.h"
 #include "view/caption_layout.h"
 #include "view/label_picture.h"
+#include "view/look.h"
 #include "view/pictures.h"
 
 namespace view {
@@ -38,7 +39,8 @@ class ContainerWidget : public QWidget {
   };
   void paintBackground(QPainter& p);
   void paintChild(QPainter& p, Windowless& child, QPoint origin);
-  void paintLabel(QPainter& p, Windowless& child, const QRect& box, const QRect& uncovered);
+  void paintLabel(QPainter& p, Windowless& child, const QRect& box, const CaptionPlace& place,
+                  const QRect& uncovered);
   QRect areaOf(const forms::Control& c);
   QPoint childOrigin() const;
   const forms::Window& window_;
