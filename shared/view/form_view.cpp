@@ -83,10 +83,7 @@ FormView::FormView(forms::Session& session, Clock clock)
     realTime_.start();
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
-    connect(&wake_, &QTimer::timeout, this, [this] {
-      lastWake_ = realTime_.elapsed();
-      afterTicks(false);
-    });
+    connect(&wake_, &QTimer::timeout, this, &FormView::wakeUp);
   }
   sync();
   armWake();
@@ -174,9 +171,17 @@ void FormView::input(const std::function<void()>& apply) {
   afterTicks(true);
 }
 
-void FormView::afterTicks(bool input) {
+void FormView::wakeUp() {
+  lastWake_ = realTime_.elapsed();
+  // Only what the short timers changed keeps frames at the busy pace: a longer timer's tick
+  // shows at once, and a batch after it that changes nothing waits the idle pace.
+  window_.runUntil(longWake_ >= 0 ? std::min(longWake_ - 1, lastWake_) : lastWake_);
+  afterTicks(window_.changed());
+}
+
+void FormView::afterTicks(bool busy) {
   catchUp();
-  busy_ = input || window_.changed();
+  busy_ = busy;
   sync();
   if (window_.ended()) {
     wake_.stop();
@@ -201,6 +206,7 @@ void FormView::armWake() {
   qint64 at = longDue >= 0 ? longDue : std::numeric_limits<qint64>::max();
   if (shortDue >= 0)
     at = std::min(at, std::max(shortDue, lastWake_ + (busy_ ? kBusyWakeMs : kIdleWakeMs)));
+  longWake_ = at == longDue ? longDue : -1;
   wake_.start(static_cast<int>(std::max<qint64>(at - realTime_.elapsed(), 0)));
 }
 

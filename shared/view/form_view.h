@@ -56,7 +56,8 @@ class FormView : public QWidget {
   // changed shows after it.
   void input(const std::function<void()>& apply);
   void catchUp();
-  void afterTicks(bool input);
+  void wakeUp();
+  void afterTicks(bool busy);
   void sync();
   void syncControl(const forms::Control& control);
   void syncMenus();
@@ -101,6 +102,7 @@ class FormView : public QWidget {
   QElapsedTimer realTime_;
   QTimer wake_;
   qint64 lastWake_ = -1000;
+  qint64 longWake_ = -1;  // the due time of the longer timer the wake is for, if it is
   bool busy_ = true;
 };
 
