@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "view/form_view.h"
+#include "view/look.h"
 #include "view/start_up.h"
 #include "view/style.h"
 
@@ -18,6 +19,9 @@ namespace {
 void prepare(QApplication& app) {
   // One style everywhere, so a window looks the same on every desktop and in tests.
   app.setStyle(new Style);
+  // Menus take the form's own default font, as the games were drawn with; that is also one
+  // font family fewer to load before the first frame.
+  QApplication::setFont(toQFont(forms::Font{}));
   // The menu bar is always the window's own; asking the desktop for a global one would cost
   // the start about a fifth of an empty window's.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
