@@ -10,7 +10,7 @@ if [ "${SANITIZE:-}" = 1 ]; then
   CONFIGURE=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON)
 fi
 PACKAGES=(cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev libpulse-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev
   libfontconfig-dev
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-urw-base35)

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
-
-struct pa_simple;
+#include <vector>
 
 namespace view {
 
 // A playback stream to the desktop's sound server (PulseAudio, or PipeWire's pulse server),
-// through libpulse-simple opened with dlopen on the first open(), so a program that never
-// beeps loads nothing of it. Every call may block, so only a worker thread uses it. open()
-// and write() return false where there is no library, no server, or the server went away.
-// close() and the destructor drop what has not played yet instead of waiting for it.
+// spoken to over its socket in its own protocol, so that a program that beeps loads no sound
+// library at all. Every call may block, up to a few seconds where the server hangs, so only
+// a worker thread uses it. open() and write() return false where no server answers or the
+// server went away. close() and the destructor drop what has not played yet instead of
+// waiting for it.
 class PulseStream {
  public:
   PulseStream() = default;
@@ -22,10 +23,30 @@ class PulseStream {
   bool open(const std::string& program, int rate);
   bool write(const std::int16_t* samples, std::size_t count);
   void close();
-  bool isOpen() const { return stream_ != nullptr; }
+  bool isOpen() const { return socket_ >= 0; }
 
  private:
-  pa_simple* stream_ = nullptr;
+  using Deadline = std::chrono::steady_clock::time_point;
+
+  bool connectTo(const std::string& path);
+  bool setUp(const std::string& program, int rate);
+  bool send(const std::vector<std::uint8_t>& packet);
+  bool sendSamples(const std::uint8_t* bytes, std::uint32_t size);
+  // Reads one packet and takes in what it says; false where the connection failed, the
+  // deadline passed, or the server ended the stream.
+  bool receive(Deadline deadline);
+  // Reads until the answer to `tag` came; true for a reply, whose values then follow its
+  // command and tag in packet_.
+  bool awaitReply(std::uint32_t tag);
+
+  int socket_ = -1;
+  std::uint32_t nextTag_ = 0;
+  bool streaming_ = false;
+  std::uint32_t channel_ = 0;
+  std::uint32_t requested_ = 0;  // bytes the server asked for and has not had yet
+  std::vector<std::uint8_t> packet_;
+  std::uint32_t answered_ = 0;  // the tag and command of the last answer read
+  std::uint32_t answer_ = 0;
 };
 
 }  // namespace view

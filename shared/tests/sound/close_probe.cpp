@@ -2,12 +2,15 @@
 // its window closes. With "close" or "exit" it clicks the cheat spot (five beeps) and, while
 // they sound, closes the window by its close button or clicks Exit; with "quiet" it only
 // closes. It prints "beeping NS" after the click and "closed NS" as the window hides, NS on
-// the system's monotonic clock, and "sound-library-before-beep B" and "sound-library-at-close
-// B", B being 1 where libpulse is loaded into the process.
+// the system's monotonic clock, and "sound-server-before-beep B" and "sound-server-at-close B",
+// B being 1 where the process holds a connection to the sound server PULSE_SERVER names.
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "beet/whomper.h"
@@ -28,13 +31,22 @@ void say(const char* what) {
   std::fflush(stdout);
 }
 
-bool soundLibraryLoaded() {
-  QFile maps("/proc/self/maps");
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpulse");
+// Whether one of the process's sockets is connected to the server's, which names it as the
+// peer.
+bool connectedToSoundServer() {
+  const QByteArray server = qgetenv("PULSE_SERVER").mid(int(std::strlen("unix:")));
+  for (int fd = 0; fd < 1024; ++fd) {
+    sockaddr_un peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+        peer.sun_family == AF_UNIX && server == peer.sun_path)
+      return true;
+  }
+  return false;
 }
 
-void sayLoaded(const char* when) {
-  std::printf("sound-library-%s %d\n", when, soundLibraryLoaded() ? 1 : 0);
+void sayConnected(const char* when) {
+  std::printf("sound-server-%s %d\n", when, connectedToSoundServer() ? 1 : 0);
   std::fflush(stdout);
 }
 
@@ -66,13 +78,13 @@ void drive() {
   QTimer::singleShot(300, [how] {
     view::FormView* window = gameWindow();
     window->installEventFilter(new HideWatch(window));
-    sayLoaded("before-beep");
+    sayConnected("before-beep");
     if (how != "quiet") {
       clickOn(*window, "Label5");
       say("beeping");
     }
     QTimer::singleShot(300, [how, window] {
-      sayLoaded("at-close");
+      sayConnected("at-close");
       if (how == "exit")
         clickOn(*window, "Command2");
       else

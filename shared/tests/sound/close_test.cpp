@@ -1,6 +1,6 @@
 // How soon Whomper's program ends after its window closes: within 100 ms in every case,
 // beeps queued or not, with a sound server, without one, or with one that hangs. And the
-// sound library stays out of the process until the first beep.
+// program reaches for the sound server only at the first beep.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -45,7 +45,7 @@ const Case kCases[] = {
     {"exit", Server::HungWhileBeeping},
 };
 
-TEST(Close, TheProgramEndsWithin100MsOfItsWindowClosingAndLoadsNoSoundBeforeItBeeps) {
+TEST(Close, TheProgramEndsWithin100MsOfItsWindowClosingAndMeetsTheSoundServerOnlyAtTheFirstBeep) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.how) + " with server case " + std::to_string(int(c.server)));
     std::optional<sound::PrivateServer> server;
@@ -86,8 +86,9 @@ TEST(Close, TheProgramEndsWithin100MsOfItsWindowClosingAndLoadsNoSoundBeforeItBe
                 int(c.server), ms);
     EXPECT_LT(ms, 100);
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(said(output, "sound-library-before-beep"), 0);
-    EXPECT_EQ(said(output, "sound-library-at-close"), std::string(c.how) == "quiet" ? 0 : 1);
+    EXPECT_EQ(said(output, "sound-server-before-beep"), 0);
+    const bool beeped = std::string(c.how) != "quiet";
+    EXPECT_EQ(said(output, "sound-server-at-close"), beeped && c.server != Server::None ? 1 : 0);
     EXPECT_EQ(probe.readAllStandardError().toStdString(), "");
   }
 }

@@ -31,7 +31,7 @@ bool answers(const std::string& address) {
 }
 }  // namespace
 
-PrivateServer::PrivateServer() {
+PrivateServer::PrivateServer(Admits admits) {
   if (!dir_.isValid()) {
     why_ = "no temporary folder for the sound server";
     return;
@@ -48,12 +48,16 @@ PrivateServer::PrivateServer() {
   server_.setProcessEnvironment(env);
   server_.setProcessChannelMode(QProcess::MergedChannels);
   endWithTheTest(server_);
+  // Its own user is known by the socket's credentials; the cookie is left out, so that only
+  // they can admit a client.
+  const QString access =
+      admits == Admits::Anyone ? "auth-anonymous=1" : "auth-anonymous=0 auth-cookie-enabled=0";
   // -n: no default script, so only the two modules below; no autospawn, no exit when idle.
   // Running as root, as CI does, is allowed outside system mode and only warned about.
   server_.start("pulseaudio",
                 {"-n", "--daemonize=no", "--system=no", "--use-pid-file=no", "--exit-idle-time=-1",
                  "--realtime=no", "--high-priority=no", "--log-target=stderr",
-                 "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socketPath(dir_),
+                 "--load=module-native-protocol-unix " + access + " socket=" + socketPath(dir_),
                  QString("--load=module-null-sink sink_name=beeps channels=1 rate=%1").arg(kRate)});
   if (!server_.waitForStarted(5000)) {
     why_ = "pulseaudio did not start: " + server_.errorString().toStdString() +

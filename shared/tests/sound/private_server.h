@@ -15,10 +15,12 @@ inline constexpr int kRate = 48000;
 // A PulseAudio server of the test's own, in a temporary runtime folder, playing into a
 // null sink named "beeps" whose monitor can be recorded. Programs reach it through
 // address() (PULSE_SERVER), never the desktop's own server. Started by the constructor;
-// where it did not start, ready() is false and why() says what the server printed.
+// where it did not start, ready() is false and why() says what the server printed. It admits
+// any client, or, as a desktop's server does, only its own user's.
 class PrivateServer {
  public:
-  PrivateServer();
+  enum class Admits { Anyone, ItsOwnUser };
+  explicit PrivateServer(Admits admits = Admits::Anyone);
   ~PrivateServer();
 
   bool ready() const { return ready_; }

@@ -113,6 +113,20 @@ TEST(Sound, FiveFiveAndOneBeepsAreHeardEachWholeAndApart) {
   }
 }
 
+// A desktop's server admits only its own user, known by the connection's credentials.
+TEST(Sound, AServerThatAdmitsOnlyItsOwnUserPlaysTheBeeps) {
+  sound::PrivateServer server(sound::PrivateServer::Admits::ItsOwnUser);
+  ASSERT_TRUE(server.ready()) << "the private sound server could not start: " << server.why();
+  sound::Recorder recorder(server);
+  ASSERT_TRUE(recorder.recording()) << "parec could not record the sink's monitor";
+  WhomperWindow game(server);
+  ASSERT_NE(game.client, nullptr);
+  game.click("Label5");
+  QTest::qWait(1200);
+  game.window.reset();
+  EXPECT_EQ(sound::findTones(recorder.stop(), sound::kRate).size(), 5u);
+}
+
 TEST(Sound, WhileTheServerIsGoneTheGameGoesOnSilentAndQuietAndALaterOneIsHeard) {
   sound::StderrCapture printed;
   auto server = std::make_unique<sound::PrivateServer>();
