@@ -115,4 +115,53 @@ TEST(RepaintTest, AMovingLabelShowsAsItsTextDrawnWhereItStands) {
   EXPECT_EQ(after, fresh.grab().toImage());
 }
 
+// The first click shows the dot and moves it inside the hidden panel; the second shows the panel.
+class Panel : public forms::Game {
+ public:
+  explicit Panel(forms::Window& w) {
+    w.onClick = [&w] {
+      forms::Control& dot = w.control("Dot");
+      if (!dot.visible()) {
+        dot.setVisible(true);
+        dot.setLeft(900);
+      } else {
+        w.control("Panel").setVisible(true);
+      }
+    };
+  }
+};
+
+TEST(RepaintTest, WhatChangedInAHiddenFrameShowsAsTheFrameDoes) {
+  const forms::GameDefinition definition{
+      "Panel", R"({
+        "form": {"name": "Form1", "caption": "Panel", "width": 3000, "height": 1500,
+                 "backColor": "&H0000FFFF&"},
+        "controls": [{"name": "Panel", "kind": "Frame", "left": 150, "top": 150, "width": 2400,
+                      "height": 1200, "visible": false, "backColor": "&H00FFFFFF&",
+                      "children": [{"name": "Dot", "kind": "Image", "left": 150, "top": 300,
+                                    "width": 600, "height": 600, "picture": "dot.svg",
+                                    "visible": false}]}]})",
+      "boxes", [](forms::Window& w) { return std::make_unique<Panel>(w); }};
+  forms::Session session{definition};
+  session.window().load();
+  view::FormView window(session, view::FormView::Clock::Frozen);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* client = window.childAt(5, window.height() - 5);
+  ASSERT_NE(client, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+  }
+  const QImage shown = window.grab().toImage();
+  // The dot's middle: the panel at 10, 10, the dot 60 further right and 20 down, 40 wide.
+  const QPoint middle = client->mapTo(&window, QPoint(10 + 60 + 20, 10 + 20 + 20));
+  EXPECT_EQ(shown.pixelColor(middle * shown.devicePixelRatio()), QColor(Qt::red));
+
+  view::FormView fresh(session, view::FormView::Clock::Frozen);
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  EXPECT_EQ(shown, fresh.grab().toImage());
+}
+
 }  // namespace

@@ -121,9 +121,10 @@ QPoint ContainerWidget::childOrigin() const {
   return QPoint(inset, inset);
 }
 
-// Every pixel paintChild may touch.
+// Every pixel paintChild may touch; none in a container that is hidden, so that what
+// changes there (a hidden frame's pictures taking turns) loads and repaints nothing.
 QRect ContainerWidget::areaOf(const forms::Control& c) {
-  if (!c.visible()) return QRect();
+  if (!c.visible() || !isVisibleTo(window())) return QRect();
   const QPoint origin = childOrigin();
   const QRect r = pixelRect(c, origin);
   const forms::Appearance& a = c.appearance();
@@ -239,8 +240,12 @@ void ContainerWidget::paintEvent(QPaintEvent* event) {
   p.setRenderHint(QPainter::Antialiasing, false);
   // The first listed lies on top, so the last is painted first; only where it shows.
   const QRegion& dirty = event->region();
-  for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it)
-    if (it->control->visible() && dirty.intersects(it->area)) paintChild(p, *it, childOrigin());
+  for (auto it = windowless_.rbegin(); it != windowless_.rend(); ++it) {
+    if (!it->control->visible()) continue;
+    // What changed while this container was hidden is placed as it shows.
+    if (it->area.isNull()) it->area = areaOf(*it->control);
+    if (dirty.intersects(it->area)) paintChild(p, *it, childOrigin());
+  }
 }
 
 ButtonWidget::ButtonWidget(const forms::Control& control, QWidget* parent)
