@@ -59,6 +59,9 @@ bool sendFully(int socket, msghdr& message) {
     const ssize_t sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
     if (sent <= 0) return false;
+    // The credentials go with the first bytes only.
+    message.msg_control = nullptr;
+    message.msg_controllen = 0;
     auto done = static_cast<std::size_t>(sent);
     while (message.msg_iovlen > 0 && done >= message.msg_iov->iov_len) {
       done -= message.msg_iov->iov_len;
@@ -104,14 +107,15 @@ bool PulseStream::connectTo(const std::string& path) {
 }
 
 bool PulseStream::setUp(const std::string& program, int rate) {
-  // A desktop's server knows its user by the socket's credentials, which Linux hands it; the
+  // A desktop's server knows its user by the credentials sent with this first command; the
   // cookie admits the user to a server that asks for it instead.
   const auto cookie = pulse::cookie(std::getenv);
   const std::uint32_t auth = nextTag_++;
   if (!send(Message(pulse::kAuth, auth)
                 .u32(kProtocolVersion)
                 .arbitrary(cookie.data(), cookie.size())
-                .packet()) ||
+                .packet(),
+            true) ||
       !awaitReply(auth))
     return false;
 
@@ -154,11 +158,24 @@ bool PulseStream::setUp(const std::string& program, int rate) {
   return true;
 }
 
-bool PulseStream::send(const std::vector<std::uint8_t>& packet) {
+bool PulseStream::send(const std::vector<std::uint8_t>& packet, bool withCredentials) {
   iovec whole{const_cast<std::uint8_t*>(packet.data()), packet.size()};
   msghdr message{};
   message.msg_iov = &whole;
   message.msg_iovlen = 1;
+  // Sent along, not left to the kernel: it adds them on its own only once the server has
+  // taken the connection in, which a quick client may come before.
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))] = {};
+  if (withCredentials) {
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* credentials = CMSG_FIRSTHDR(&message);
+    credentials->cmsg_level = SOL_SOCKET;
+    credentials->cmsg_type = SCM_CREDENTIALS;
+    credentials->cmsg_len = CMSG_LEN(sizeof(ucred));
+    const ucred mine{::getpid(), ::getuid(), ::getgid()};
+    std::memcpy(CMSG_DATA(credentials), &mine, sizeof mine);
+  }
   return sendFully(socket_, message);
 }
 

@@ -30,7 +30,7 @@ class PulseStream {
 
   bool connectTo(const std::string& path);
   bool setUp(const std::string& program, int rate);
-  bool send(const std::vector<std::uint8_t>& packet);
+  bool send(const std::vector<std::uint8_t>& packet, bool withCredentials = false);
   bool sendSamples(const std::uint8_t* bytes, std::uint32_t size);
   // Reads one packet and takes in what it says; false where the connection failed, the
   // deadline passed, or the server ended the stream.
