@@ -1,7 +1,6 @@
 // The pictures as the view loads them from what the build drew: a 40 by 40 red dot.
 #include <gtest/gtest.h>
 
-
 #include "view/pictures.h"
 
 namespace {
@@ -31,6 +30,17 @@ TEST(PicturesTest, APictureIsLoadedOnceForEachDensity) {
   view::Pictures pictures("boxes");
   EXPECT_EQ(&pictures.picture("dot.svg", 1), &pictures.picture("dot.svg", 1));
   EXPECT_NE(pictures.picture("dot.svg", 1).cacheKey(), pictures.picture("dot.svg", 2).cacheKey());
+}
+
+TEST(PicturesTest, APictureLetGoIsLoadedAgainAndAKeptOneStays) {
+  view::Pictures pictures("boxes");
+  const qint64 first = pictures.picture("dot.svg", 1).cacheKey();
+  pictures.keepOnly({"dot.svg"});
+  EXPECT_EQ(pictures.picture("dot.svg", 1).cacheKey(), first);
+  pictures.keepOnly({"other.svg"});
+  const QPixmap& again = pictures.picture("dot.svg", 1);
+  EXPECT_NE(again.cacheKey(), first);
+  EXPECT_EQ(again.toImage().pixelColor(20, 20), QColor(Qt::red));
 }
 
 TEST(PicturesTest, AMissingPictureShowsNothing) {

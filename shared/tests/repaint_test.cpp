@@ -115,17 +115,19 @@ TEST(RepaintTest, AMovingLabelShowsAsItsTextDrawnWhereItStands) {
   EXPECT_EQ(after, fresh.grab().toImage());
 }
 
-// The first click shows the dot and moves it inside the hidden panel; the second shows the panel.
+// The first click shows the dot and moves it inside the hidden panel; later ones show and
+// hide the panel by turns.
 class Panel : public forms::Game {
  public:
   explicit Panel(forms::Window& w) {
     w.onClick = [&w] {
       forms::Control& dot = w.control("Dot");
+      forms::Control& panel = w.control("Panel");
       if (!dot.visible()) {
         dot.setVisible(true);
         dot.setLeft(900);
       } else {
-        w.control("Panel").setVisible(true);
+        panel.setVisible(!panel.visible());
       }
     };
   }
@@ -162,6 +164,13 @@ TEST(RepaintTest, WhatChangedInAHiddenFrameShowsAsTheFrameDoes) {
   fresh.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
   EXPECT_EQ(shown, fresh.grab().toImage());
+
+  // Hidden, the panel gives its picture back; shown again, it shows it as before.
+  for (int i = 0; i < 2; ++i) {
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(window.grab().toImage(), shown);
 }
 
 }  // namespace

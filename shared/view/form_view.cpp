@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <limits>
+#include <set>
 
 #include "forms/access_keys.h"
 #include "forms/key_codes.h"
@@ -219,6 +220,7 @@ void FormView::sync() {
   window_.takeChangedControls(changedControls_);
   for (forms::Control* c : changedControls_)
     if (c->takeChange()) syncControl(*c);
+  if (containerHidden_) releaseHiddenPictures();
   syncMenus();
   layOut();
   giveKeysBackFromGoneBox();
@@ -234,6 +236,7 @@ void FormView::syncControl(const forms::Control& c) {
   const int inset = c.container() ? c.container()->innerOffset() : 0;
   widget->setGeometry(toPixels(c.left() + inset), toPixels(c.top() + inset), toPixels(c.width()),
                       toPixels(c.height()));
+  if (c.isContainer() && !c.visible() && !widget->isHidden()) containerHidden_ = true;
   widget->setVisible(c.visible());
   widget->setEnabled(c.kind() == forms::Kind::TextBox ? c.enabled() : true);
   if (auto* box = dynamic_cast<TextBoxWidget*>(widget)) {
@@ -245,6 +248,24 @@ void FormView::syncControl(const forms::Control& c) {
   if (c.isContainer())
     for (const forms::Control* child : c.children())
       if (child->kind() == forms::Kind::CommandButton) widgets_.at(child)->update();
+}
+
+// A scene that is left (a frame or picture box hidden) gives back the memory of the pictures
+// that no shown control uses, the window's and the cursors' aside; one shown again is loaded
+// again, which costs a blinking sprite little.
+void FormView::releaseHiddenPictures() {
+  containerHidden_ = false;
+  const forms::FormLook& look = window_.look();
+  std::set<std::string> used = {look.picture, look.icon, look.cursor.picture};
+  for (const auto& control : window_.allControls()) {
+    const forms::Appearance& a = control->appearance();
+    used.insert(a.cursor.picture);
+    bool shown = true;
+    for (const forms::Control* at = control.get(); at && shown; at = at->container())
+      shown = at->visible();
+    if (shown) used.insert(a.picture);
+  }
+  pictures_.keepOnly(used);
 }
 
 void FormView::syncMenus() {

@@ -60,6 +60,7 @@ class FormView : public QWidget {
   void afterTicks(bool busy);
   void sync();
   void syncControl(const forms::Control& control);
+  void releaseHiddenPictures();
   void syncMenus();
   void layOut();
   void armWake();
@@ -93,6 +94,7 @@ class FormView : public QWidget {
   std::map<const forms::MenuItem*, ShownItem> shownItems_;
   std::vector<forms::Control*> changedControls_;  // kept, so that a frame allocates nothing
   std::optional<std::string> shownTitle_;
+  bool containerHidden_ = false;  // since the last sync
   ButtonWidget* pressedButton_ = nullptr;
   TextBoxWidget* mouseBox_ = nullptr;  // takes the mouse from a press on it to the release
   int accessKeyDown_ = 0;              // the key of the last access key, until its release

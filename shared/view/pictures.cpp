@@ -53,6 +53,10 @@ const QPixmap& Pictures::picture(const std::string& file, qreal ratio) {
   return pixmap;
 }
 
+void Pictures::keepOnly(const std::set<std::string>& kept) {
+  std::erase_if(cache_, [&kept](const auto& entry) { return !kept.count(entry.first.first); });
+}
+
 QIcon Pictures::icon(const std::string& file) {
   return QIcon(picture(file, 1.0));
 }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 #include <map>
+#include <set>
 
 #include "forms/control.h"
 
@@ -19,6 +20,8 @@ class Pictures {
   const QPixmap& picture(const std::string& file, qreal devicePixelRatio);
   QIcon icon(const std::string& file);
   QCursor cursor(const forms::Cursor& cursor);
+  // Lets go of every picture whose file is not kept; one let go loads again at its next use.
+  void keepOnly(const std::set<std::string>& kept);
 
  private:
   QPixmap load(const std::string& file, qreal devicePixelRatio) const;
