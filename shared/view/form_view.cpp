@@ -260,10 +260,7 @@ void FormView::releaseHiddenPictures() {
   for (const auto& control : window_.allControls()) {
     const forms::Appearance& a = control->appearance();
     used.insert(a.cursor.picture);
-    bool shown = true;
-    for (const forms::Control* at = control.get(); at && shown; at = at->container())
-      shown = at->visible();
-    if (shown) used.insert(a.picture);
+    if (control->shows()) used.insert(a.picture);
   }
   pictures_.keepOnly(used);
 }

@@ -9,7 +9,6 @@ namespace view::pulse {
 namespace {
 // The tags that mark each value's kind.
 const std::uint8_t kTagU32 = 'L';
-const std::uint8_t kTagU8 = 'B';
 const std::uint8_t kTagString = 't';
 const std::uint8_t kTagNull = 'N';
 const std::uint8_t kTagTrue = '1';
@@ -63,12 +62,6 @@ void Message::bigEndian(std::uint32_t value) {
 Message& Message::u32(std::uint32_t value) {
   bytes_.push_back(kTagU32);
   bigEndian(value);
-  return *this;
-}
-
-Message& Message::u8(std::uint8_t value) {
-  bytes_.push_back(kTagU8);
-  bytes_.push_back(value);
   return *this;
 }
 

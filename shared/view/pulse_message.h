@@ -42,7 +42,6 @@ class Message {
   Message(Command command, std::uint32_t tag);
 
   Message& u32(std::uint32_t value);
-  Message& u8(std::uint8_t value);
   Message& boolean(bool value);
   Message& string(const char* text);  // null is a value of its own
   Message& arbitrary(const void* data, std::size_t size);
