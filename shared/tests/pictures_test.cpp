@@ -35,9 +35,9 @@ TEST(PicturesTest, APictureIsLoadedOnceForEachDensity) {
 TEST(PicturesTest, APictureLetGoIsLoadedAgainAndAKeptOneStays) {
   view::Pictures pictures("boxes");
   const qint64 first = pictures.picture("dot.svg", 1).cacheKey();
-  pictures.keepOnly({"dot.svg"});
+  pictures.keepOnly([](const std::string& file) { return file == "dot.svg"; });
   EXPECT_EQ(pictures.picture("dot.svg", 1).cacheKey(), first);
-  pictures.keepOnly({"other.svg"});
+  pictures.keepOnly([](const std::string&) { return false; });
   const QPixmap& again = pictures.picture("dot.svg", 1);
   EXPECT_NE(again.cacheKey(), first);
   EXPECT_EQ(again.toImage().pixelColor(20, 20), QColor(Qt::red));

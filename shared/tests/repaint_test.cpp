@@ -174,3 +174,54 @@ TEST(RepaintTest, WhatChangedInAHiddenFrameShowsAsTheFrameDoes) {
 }
 
 }  // namespace
+
+// Each click hides the shown box and shows the other, as a sprite hops between boxes.
+class Hop : public forms::Game {
+ public:
+  explicit Hop(forms::Window& w) {
+    w.onClick = [&w] {
+      for (const char* name : {"Left", "Right"})
+        w.control(name).setVisible(!w.control(name).visible());
+    };
+  }
+};
+
+TEST(RepaintTest, APictureHoppingBetweenBoxesShowsOnlyInTheBoxThatShows) {
+  const forms::GameDefinition definition{"Hop", R"({
+        "form": {"name": "Form1", "caption": "Hop", "width": 3000, "height": 1500,
+                 "backColor": "&H0000FFFF&"},
+        "controls": [
+          {"name": "Left", "kind": "PictureBox", "left": 150, "top": 150, "width": 900,
+           "height": 900, "picture": "dot.svg", "border": true},
+          {"name": "Right", "kind": "PictureBox", "left": 1650, "top": 150, "width": 900,
+           "height": 900, "picture": "dot.svg", "border": true, "visible": false}]})",
+                                         "boxes",
+                                         [](forms::Window& w) { return std::make_unique<Hop>(w); }};
+  forms::Session session{definition};
+  session.window().load();
+  view::FormView window(session, view::FormView::Clock::Frozen);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* client = window.childAt(5, window.height() - 5);
+  ASSERT_NE(client, nullptr);
+  // Each box's picture middle: 10 and 110 pixels across, 10 down, the dot 40 wide.
+  const QPoint left = client->mapTo(&window, QPoint(10 + 20, 10 + 20));
+  const QPoint right = client->mapTo(&window, QPoint(110 + 20, 10 + 20));
+  for (int hop = 1; hop <= 3; ++hop) {
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 95));
+    QApplication::processEvents();
+    // What the screen was sent, against a fresh window's picture.
+    auto* screen = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(screen, nullptr);
+    const qreal ratio = screen->devicePixelRatio();
+    EXPECT_EQ(screen->pixelColor(left * ratio), hop % 2 ? QColor(Qt::yellow) : QColor(Qt::red));
+    EXPECT_EQ(screen->pixelColor(right * ratio), hop % 2 ? QColor(Qt::red) : QColor(Qt::yellow));
+    view::FormView fresh(session, view::FormView::Clock::Frozen);
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    const QImage whole = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(
+        screen->copy(0, 0, whole.width(), whole.height()).convertToFormat(QImage::Format_RGB32),
+        whole);
+  }
+}

@@ -5,8 +5,8 @@
 #include <QDateTime>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <algorithm>
 #include <limits>
-#include <set>
 
 #include "forms/access_keys.h"
 #include "forms/key_codes.h"
@@ -20,13 +20,14 @@ namespace view {
 namespace {
 // The menu bar is drawn at the height the client area gains without it.
 const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
-// Timers of a few milliseconds run in batches: every 40 ms while the window keeps changing,
+// Timers of a few milliseconds run in batches: every 50 ms while the window keeps changing,
 // every 100 ms while their ticks change nothing that shows. The virtual clock stays exact
 // either way; only when their effects show is batched. A frame of a window that keeps
-// changing costs Qt about a third of a millisecond whatever it shows, so 25 frames a second
-// keep a game in play near 1 % of a core; input shows at once.
+// changing costs Qt about a third of a millisecond whatever it shows, so 20 frames a second
+// keep a game in play under 1 % of a core, and a sprite stepping every 25 ms or every few
+// milliseconds moves as far in each frame; input shows at once.
 const int kShortTimerMs = 25;
-const qint64 kBusyWakeMs = 40;
+const qint64 kBusyWakeMs = 50;
 const qint64 kIdleWakeMs = 100;
 
 // Alt, with or without Shift, and a letter or digit: what an access key is typed as.
@@ -234,10 +235,15 @@ void FormView::syncControl(const forms::Control& c) {
   }
   QWidget* widget = widgets_.at(&c);
   const int inset = c.container() ? c.container()->innerOffset() : 0;
-  widget->setGeometry(toPixels(c.left() + inset), toPixels(c.top() + inset), toPixels(c.width()),
-                      toPixels(c.height()));
-  if (c.isContainer() && !c.visible() && !widget->isHidden()) containerHidden_ = true;
-  widget->setVisible(c.visible());
+  const QRect area(toPixels(c.left() + inset), toPixels(c.top() + inset), toPixels(c.width()),
+                   toPixels(c.height()));
+  if (auto* container = dynamic_cast<ContainerWidget*>(widget)) {
+    if (!c.visible() && container->shown()) containerHidden_ = true;
+    container->place(area, c.visible());
+  } else {
+    widget->setGeometry(area);
+    widget->setVisible(c.visible());
+  }
   widget->setEnabled(c.kind() == forms::Kind::TextBox ? c.enabled() : true);
   if (auto* box = dynamic_cast<TextBoxWidget*>(widget)) {
     const QString text = toQString(c.text());
@@ -256,13 +262,14 @@ void FormView::syncControl(const forms::Control& c) {
 void FormView::releaseHiddenPictures() {
   containerHidden_ = false;
   const forms::FormLook& look = window_.look();
-  std::set<std::string> used = {look.picture, look.icon, look.cursor.picture};
-  for (const auto& control : window_.allControls()) {
-    const forms::Appearance& a = control->appearance();
-    used.insert(a.cursor.picture);
-    if (control->shows()) used.insert(a.picture);
-  }
-  pictures_.keepOnly(used);
+  const auto& controls = window_.allControls();
+  pictures_.keepOnly([&](const std::string& file) {
+    if (file == look.picture || file == look.icon || file == look.cursor.picture) return true;
+    return std::any_of(controls.begin(), controls.end(), [&file](const auto& control) {
+      const forms::Appearance& a = control->appearance();
+      return a.cursor.picture == file || (a.picture == file && control->shows());
+    });
+  });
 }
 
 void FormView::syncMenus() {

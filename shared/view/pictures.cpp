@@ -53,8 +53,8 @@ const QPixmap& Pictures::picture(const std::string& file, qreal ratio) {
   return pixmap;
 }
 
-void Pictures::keepOnly(const std::set<std::string>& kept) {
-  std::erase_if(cache_, [&kept](const auto& entry) { return !kept.count(entry.first.first); });
+void Pictures::keepOnly(const std::function<bool(const std::string& file)>& kept) {
+  std::erase_if(cache_, [&kept](const auto& entry) { return !kept(entry.first.first); });
 }
 
 QIcon Pictures::icon(const std::string& file) {

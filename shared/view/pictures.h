@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <map>
-#include <set>
 
 #include "forms/control.h"
 
@@ -21,7 +21,7 @@ class Pictures {
   QIcon icon(const std::string& file);
   QCursor cursor(const forms::Cursor& cursor);
   // Lets go of every picture whose file is not kept; one let go loads again at its next use.
-  void keepOnly(const std::set<std::string>& kept);
+  void keepOnly(const std::function<bool(const std::string& file)>& kept);
 
  private:
   QPixmap load(const std::string& file, qreal devicePixelRatio) const;

@@ -35,20 +35,17 @@ class CharacterLimit : public QValidator {
   int limit_;
 };
 
+// Lines one pixel wide are filled, not drawn: the raster engine's lines cost several times
+// as much, and a picture box's border is painted with every sprite that moves in it.
 void paintSunkenBorder(QPainter& p, QRect r) {
-  p.setPen(buttonShadow());
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(Qt::white);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-  r.adjust(1, 1, -1, -1);
-  p.setPen(QColor(105, 105, 105));
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(QColor(227, 227, 227));
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  const auto edges = [&p](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+    p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+    p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+  };
+  edges(r, buttonShadow(), Qt::white);
+  edges(r.adjusted(1, 1, -1, -1), QColor(105, 105, 105), QColor(227, 227, 227));
 }
 
 void paintShape(QPainter& p, const forms::Control& c, QRect r) {
@@ -111,9 +108,25 @@ void ContainerWidget::childChanged(const forms::Control& control) {
   if (moved && control.kind() == forms::Kind::Label && control.appearance().opaque &&
       !child.picture)
     child.picture = std::make_unique<LabelPicture>();
-  if (area != child.area) update(child.area);
-  update(area);
+  // A step that overlaps where it stood repaints one rectangle, which Qt's dirty region takes
+  // in at half the cost of two.
+  if (area.intersects(child.area)) {
+    update(area | child.area);
+  } else {
+    update(child.area);
+    update(area);
+  }
   child.area = area;
+}
+
+void ContainerWidget::place(const QRect& area, bool shown) {
+  shown_ = shown;
+  if (findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    setGeometry(area);
+    setVisible(shown);
+  } else {
+    setGeometry(shown ? area : QRect(area.topLeft(), QSize(0, 0)));
+  }
 }
 
 QPoint ContainerWidget::childOrigin() const {
@@ -124,7 +137,7 @@ QPoint ContainerWidget::childOrigin() const {
 // Every pixel paintChild may touch; none in a container that is hidden, so that what
 // changes there (a hidden frame's pictures taking turns) loads and repaints nothing.
 QRect ContainerWidget::areaOf(const forms::Control& c) {
-  if (!c.visible() || !isVisibleTo(window())) return QRect();
+  if (!c.shows()) return QRect();
   const QPoint origin = childOrigin();
   const QRect r = pixelRect(c, origin);
   const forms::Appearance& a = c.appearance();

@@ -26,6 +26,11 @@ class ContainerWidget : public QWidget {
                   QWidget* parent);
   void addWindowless(const forms::Control* control);
   void childChanged(const forms::Control& control);
+  // One that holds no widgets hides by shrinking to nothing: showing a widget makes Qt ask the
+  // X server where the pointer is, a round trip each time, and a sprite may hop between
+  // picture boxes ten times a second.
+  void place(const QRect& area, bool shown);
+  bool shown() const { return shown_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,6 +53,7 @@ class ContainerWidget : public QWidget {
   Pictures& pictures_;
   std::vector<Windowless> windowless_;
   std::map<const forms::Control*, std::size_t> windowlessIndex_;
+  bool shown_ = true;
 };
 
 // A command button whose caption wraps at word boundaries over the whole button.
