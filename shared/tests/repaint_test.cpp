@@ -44,15 +44,41 @@ struct Repaints : QObject {
   }
 };
 
+// A window of a loaded session with its clock stopped, shown on the screen.
+class Shown {
+ public:
+  explicit Shown(forms::Session& session) : window_(session, view::FormView::Clock::Frozen) {
+    window_.show();
+    exposed_ = QTest::qWaitForWindowExposed(&window_);
+  }
+  // Where the clicks go; null when the window never showed.
+  QWidget* client() { return exposed_ ? window_.childAt(5, window_.height() - 5) : nullptr; }
+  // The window drawn whole, as a fresh repaint draws it.
+  QImage picture() { return window_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What the screen was last sent, as picture() gives it.
+  QImage sent() {
+    auto* screen = dynamic_cast<QImage*>(window_.backingStore()->paintDevice());
+    if (!screen) return {};
+    const QSize size = window_.size() * screen->devicePixelRatio();
+    return screen->copy(QRect(QPoint(), size)).convertToFormat(QImage::Format_RGB32);
+  }
+  // A point of the client area in the window's pixels of picture() and sent().
+  QPoint pixel(QPoint inClient) {
+    return client()->mapTo(&window_, inClient) * window_.devicePixelRatio();
+  }
+
+ private:
+  view::FormView window_;
+  bool exposed_ = false;
+};
+
 TEST(RepaintTest, AChangeRepaintsWhereTheControlsWereAndAreAndShowsTheWholeTruth) {
   const forms::GameDefinition definition{
       "Mover", kLayout, "boxes", [](forms::Window& w) { return std::make_unique<Mover>(w); }};
   forms::Session session{definition};
   session.window().load();
-  view::FormView window(session, view::FormView::Clock::Frozen);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QWidget* client = window.childAt(150, window.height() - 10);
+  Shown window(session);
+  QWidget* client = window.client();
   ASSERT_NE(client, nullptr);
 
   Repaints repaints;
@@ -69,11 +95,7 @@ TEST(RepaintTest, AChangeRepaintsWhereTheControlsWereAndAreAndShowsTheWholeTruth
   EXPECT_FALSE(repaints.region.contains(QPoint(5, 95)));
   EXPECT_FALSE(repaints.region.contains(QPoint(195, 95)));
 
-  auto* shown = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
-  ASSERT_NE(shown, nullptr);
-  const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown->copy(0, 0, whole.width(), whole.height()).convertToFormat(QImage::Format_RGB32),
-            whole);
+  EXPECT_EQ(window.sent(), window.picture());
 }
 
 // Each click moves the sign left by ten pixels.
@@ -95,24 +117,19 @@ TEST(RepaintTest, AMovingLabelShowsAsItsTextDrawnWhereItStands) {
       "boxes", [](forms::Window& w) { return std::make_unique<Sign>(w); }};
   forms::Session session{definition};
   session.window().load();
-  view::FormView moved(session, view::FormView::Clock::Frozen);
-  moved.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&moved));
-  const QImage before = moved.grab().toImage();
-  QWidget* client = moved.childAt(10, moved.height() - 10);
+  Shown moved(session);
+  QWidget* client = moved.client();
   ASSERT_NE(client, nullptr);
+  const QImage before = moved.picture();
   for (int i = 0; i < 3; ++i) {
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
     QApplication::processEvents();
   }
-  const QImage after = moved.grab().toImage();
+  const QImage after = moved.picture();
   EXPECT_NE(after, before);
 
   // A new view draws the label where it now stands without any picture of it kept.
-  view::FormView fresh(session, view::FormView::Clock::Frozen);
-  fresh.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-  EXPECT_EQ(after, fresh.grab().toImage());
+  EXPECT_EQ(after, Shown(session).picture());
 }
 
 // The first click shows the dot and moves it inside the hidden panel; later ones show and
@@ -146,34 +163,25 @@ TEST(RepaintTest, WhatChangedInAHiddenFrameShowsAsTheFrameDoes) {
       "boxes", [](forms::Window& w) { return std::make_unique<Panel>(w); }};
   forms::Session session{definition};
   session.window().load();
-  view::FormView window(session, view::FormView::Clock::Frozen);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QWidget* client = window.childAt(5, window.height() - 5);
+  Shown window(session);
+  QWidget* client = window.client();
   ASSERT_NE(client, nullptr);
   for (int i = 0; i < 2; ++i) {
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
     QApplication::processEvents();
   }
-  const QImage shown = window.grab().toImage();
+  const QImage shown = window.picture();
   // The dot's middle: the panel at 10, 10, the dot 60 further right and 20 down, 40 wide.
-  const QPoint middle = client->mapTo(&window, QPoint(10 + 60 + 20, 10 + 20 + 20));
-  EXPECT_EQ(shown.pixelColor(middle * shown.devicePixelRatio()), QColor(Qt::red));
-
-  view::FormView fresh(session, view::FormView::Clock::Frozen);
-  fresh.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-  EXPECT_EQ(shown, fresh.grab().toImage());
+  EXPECT_EQ(shown.pixelColor(window.pixel(QPoint(10 + 60 + 20, 10 + 20 + 20))), QColor(Qt::red));
+  EXPECT_EQ(shown, Shown(session).picture());
 
   // Hidden, the panel gives its picture back; shown again, it shows it as before.
   for (int i = 0; i < 2; ++i) {
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
     QApplication::processEvents();
   }
-  EXPECT_EQ(window.grab().toImage(), shown);
+  EXPECT_EQ(window.picture(), shown);
 }
-
-}  // namespace
 
 // Each click hides the shown box and shows the other, as a sprite hops between boxes.
 class Hop : public forms::Game {
@@ -199,29 +207,20 @@ TEST(RepaintTest, APictureHoppingBetweenBoxesShowsOnlyInTheBoxThatShows) {
                                          [](forms::Window& w) { return std::make_unique<Hop>(w); }};
   forms::Session session{definition};
   session.window().load();
-  view::FormView window(session, view::FormView::Clock::Frozen);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QWidget* client = window.childAt(5, window.height() - 5);
+  Shown window(session);
+  QWidget* client = window.client();
   ASSERT_NE(client, nullptr);
   // Each box's picture middle: 10 and 110 pixels across, 10 down, the dot 40 wide.
-  const QPoint left = client->mapTo(&window, QPoint(10 + 20, 10 + 20));
-  const QPoint right = client->mapTo(&window, QPoint(110 + 20, 10 + 20));
+  const QPoint left = window.pixel(QPoint(10 + 20, 10 + 20));
+  const QPoint right = window.pixel(QPoint(110 + 20, 10 + 20));
   for (int hop = 1; hop <= 3; ++hop) {
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 95));
     QApplication::processEvents();
-    // What the screen was sent, against a fresh window's picture.
-    auto* screen = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
-    ASSERT_NE(screen, nullptr);
-    const qreal ratio = screen->devicePixelRatio();
-    EXPECT_EQ(screen->pixelColor(left * ratio), hop % 2 ? QColor(Qt::yellow) : QColor(Qt::red));
-    EXPECT_EQ(screen->pixelColor(right * ratio), hop % 2 ? QColor(Qt::red) : QColor(Qt::yellow));
-    view::FormView fresh(session, view::FormView::Clock::Frozen);
-    fresh.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-    const QImage whole = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(
-        screen->copy(0, 0, whole.width(), whole.height()).convertToFormat(QImage::Format_RGB32),
-        whole);
+    const QImage sent = window.sent();
+    EXPECT_EQ(sent.pixelColor(left), hop % 2 ? QColor(Qt::yellow) : QColor(Qt::red));
+    EXPECT_EQ(sent.pixelColor(right), hop % 2 ? QColor(Qt::red) : QColor(Qt::yellow));
+    EXPECT_EQ(sent, Shown(session).picture());
   }
 }
+
+}  // namespace
