@@ -38,11 +38,11 @@ class CharacterLimit : public QValidator {
 // Lines one pixel wide are filled, not drawn: the raster engine's lines cost several times
 // as much, and a picture box's border is painted with every sprite that moves in it.
 void paintSunkenBorder(QPainter& p, QRect r) {
-  const auto edges = [&p](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
-    p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
-    p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-    p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+  const auto edges = [&p](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+    p.fillRect(box.left(), box.top(), box.width(), 1, topLeft);
+    p.fillRect(box.left(), box.top(), 1, box.height(), topLeft);
+    p.fillRect(box.left(), box.bottom(), box.width(), 1, bottomRight);
+    p.fillRect(box.right(), box.top(), 1, box.height(), bottomRight);
   };
   edges(r, buttonShadow(), Qt::white);
   edges(r.adjusted(1, 1, -1, -1), QColor(105, 105, 105), QColor(227, 227, 227));
