@@ -62,6 +62,13 @@ class Shown {
     const QSize size = window_.size() * screen->devicePixelRatio();
     return screen->copy(QRect(QPoint(), size)).convertToFormat(QImage::Format_RGB32);
   }
+  // Clicks the client area at a point of it, as often as asked, each handled in full.
+  void click(QPoint at, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      QTest::mouseClick(client(), Qt::LeftButton, {}, at);
+      QApplication::processEvents();
+    }
+  }
   // A point of the client area in the window's pixels of picture() and sent().
   QPoint pixel(QPoint inClient) {
     return client()->mapTo(&window_, inClient) * window_.devicePixelRatio();
@@ -83,8 +90,7 @@ TEST(RepaintTest, AChangeRepaintsWhereTheControlsWereAndAreAndShowsTheWholeTruth
 
   Repaints repaints;
   client->installEventFilter(&repaints);
-  QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(60, 80));
-  QApplication::processEvents();
+  window.click(QPoint(60, 80));
 
   // The dot from 10 to 100, the words, the box from 10 to 40 down: not the scene's corners.
   EXPECT_TRUE(repaints.region.contains(QPoint(30, 30)));
@@ -118,13 +124,9 @@ TEST(RepaintTest, AMovingLabelShowsAsItsTextDrawnWhereItStands) {
   forms::Session session{definition};
   session.window().load();
   Shown moved(session);
-  QWidget* client = moved.client();
-  ASSERT_NE(client, nullptr);
+  ASSERT_NE(moved.client(), nullptr);
   const QImage before = moved.picture();
-  for (int i = 0; i < 3; ++i) {
-    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
-    QApplication::processEvents();
-  }
+  moved.click(QPoint(5, 5), 3);
   const QImage after = moved.picture();
   EXPECT_NE(after, before);
 
@@ -164,22 +166,15 @@ TEST(RepaintTest, WhatChangedInAHiddenFrameShowsAsTheFrameDoes) {
   forms::Session session{definition};
   session.window().load();
   Shown window(session);
-  QWidget* client = window.client();
-  ASSERT_NE(client, nullptr);
-  for (int i = 0; i < 2; ++i) {
-    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
-    QApplication::processEvents();
-  }
+  ASSERT_NE(window.client(), nullptr);
+  window.click(QPoint(5, 5), 2);
   const QImage shown = window.picture();
   // The dot's middle: the panel at 10, 10, the dot 60 further right and 20 down, 40 wide.
   EXPECT_EQ(shown.pixelColor(window.pixel(QPoint(10 + 60 + 20, 10 + 20 + 20))), QColor(Qt::red));
   EXPECT_EQ(shown, Shown(session).picture());
 
   // Hidden, the panel gives its picture back; shown again, it shows it as before.
-  for (int i = 0; i < 2; ++i) {
-    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 5));
-    QApplication::processEvents();
-  }
+  window.click(QPoint(5, 5), 2);
   EXPECT_EQ(window.picture(), shown);
 }
 
@@ -208,14 +203,12 @@ TEST(RepaintTest, APictureHoppingBetweenBoxesShowsOnlyInTheBoxThatShows) {
   forms::Session session{definition};
   session.window().load();
   Shown window(session);
-  QWidget* client = window.client();
-  ASSERT_NE(client, nullptr);
+  ASSERT_NE(window.client(), nullptr);
   // Each box's picture middle: 10 and 110 pixels across, 10 down, the dot 40 wide.
   const QPoint left = window.pixel(QPoint(10 + 20, 10 + 20));
   const QPoint right = window.pixel(QPoint(110 + 20, 10 + 20));
   for (int hop = 1; hop <= 3; ++hop) {
-    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(5, 95));
-    QApplication::processEvents();
+    window.click(QPoint(5, 95));
     const QImage sent = window.sent();
     EXPECT_EQ(sent.pixelColor(left), hop % 2 ? QColor(Qt::yellow) : QColor(Qt::red));
     EXPECT_EQ(sent.pixelColor(right), hop % 2 ? QColor(Qt::red) : QColor(Qt::yellow));
