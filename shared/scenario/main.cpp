@@ -6,6 +6,7 @@
 
 #include "scenario/games.h"
 #include "scenario/runner.h"
+#include "view/game_fonts.h"
 #include "view/run.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     auto outcome = scenario::runFile(argv[3], games, std::cout);
     if (!outcome.session) return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    view::loadGameFonts();  // drawn as the window draws it
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (!view::snapshot(*outcome.session).save(argv[2])) {

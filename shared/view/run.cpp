@@ -1,7 +1,5 @@
 #include "view/run.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <cstdio>
 #include <exception>
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "view/form_view.h"
+#include "view/game_fonts.h"
 #include "view/look.h"
 #include "view/start_up.h"
 #include "view/style.h"
@@ -29,14 +28,14 @@ void prepare(QApplication& app) {
 }
 
 // What the window needs that does not need Qt, made on a thread of its own while Qt connects
-// to the display: the game's model, and fontconfig's configuration and caches, which it would
-// otherwise read at the window's first font, a good part of an empty window's start.
+// to the display: the game's model, and the fonts fontconfig is given, which it would otherwise
+// load at the window's first font.
 class Preparation {
  public:
   explicit Preparation(const forms::GameDefinition& game)
       : thread_([this, &game] {
           try {
-            FcInit();
+            loadGameFonts();
             session_.emplace(game);
             session_->window().load();
           } catch (...) {
