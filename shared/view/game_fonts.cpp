@@ -9,6 +9,8 @@ namespace view {
 
 namespace {
 // The set-up's font packages: the games' stand-in fonts, and DejaVu for letters they lack.
+// The script font is read in its Type 1 form, the one the captions were fitted to; its
+// OpenType form stands taller and would move them.
 const char* const kFontFolders[] = {
     "/usr/share/fonts/truetype/liberation", "/usr/share/fonts/opentype/comic-neue",
     "/usr/share/fonts/X11/Type1", "/usr/share/fonts/truetype/dejavu"};
