@@ -44,11 +44,15 @@ struct Repaints : QObject {
   }
 };
 
-// A window of a loaded session with its clock stopped, shown on the screen.
+// A window of a loaded session with its clock stopped, shown on the screen; prepared, it is
+// drawn once unseen between being shown and being first exposed, as a game's window is.
 class Shown {
  public:
-  explicit Shown(forms::Session& session) : window_(session, view::FormView::Clock::Frozen) {
+  enum class Start { Plain, Prepared };
+  explicit Shown(forms::Session& session, Start start = Start::Plain)
+      : window_(session, view::FormView::Clock::Frozen) {
     window_.show();
+    if (start == Start::Prepared) window_.prepareFirstFrame();
     exposed_ = QTest::qWaitForWindowExposed(&window_);
   }
   // Where the clicks go; null when the window never showed.
@@ -102,6 +106,19 @@ TEST(RepaintTest, AChangeRepaintsWhereTheControlsWereAndAreAndShowsTheWholeTruth
   EXPECT_FALSE(repaints.region.contains(QPoint(195, 95)));
 
   EXPECT_EQ(window.sent(), window.picture());
+}
+
+TEST(RepaintTest, AWindowDrawnUnseenFirstSendsTheFrameAFreshWindowDraws) {
+  const forms::GameDefinition definition{
+      "Mover", kLayout, "boxes", [](forms::Window& w) { return std::make_unique<Mover>(w); }};
+  forms::Session session{definition};
+  session.window().load();
+  Shown prepared(session, Shown::Start::Prepared);
+  ASSERT_NE(prepared.client(), nullptr);
+  EXPECT_EQ(prepared.sent(), Shown(session).picture());
+
+  prepared.click(QPoint(60, 80));
+  EXPECT_EQ(prepared.sent(), Shown(session).picture());
 }
 
 // Each click moves the sign left by ten pixels.

@@ -95,6 +95,12 @@ QSize FormView::clientSize() const {
   return client_->size();
 }
 
+void FormView::prepareFirstFrame() {
+  // One pixel: what is laid out is kept, and nothing large is drawn to be thrown away.
+  QImage nowhere(1, 1, QImage::Format_RGB32);
+  render(&nowhere);
+}
+
 void FormView::build(const std::vector<forms::Control*>& controls, QWidget* parent,
                      ContainerWidget* container) {
   std::vector<QWidget*> windowed;

@@ -39,6 +39,11 @@ class FormView : public QWidget {
   // The size the client area is drawn at, menu bar excluded.
   QSize clientSize() const;
 
+  // Draws the window once where nothing shows, so that its first frame finds its fonts
+  // loaded and its captions laid out: called just after show(), while the window manager
+  // maps the window and the program would otherwise wait.
+  void prepareFirstFrame();
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -73,6 +73,7 @@ int runGame(int argc, char** argv, const forms::GameDefinition& game) {
   prepare(app);
   FormView window(preparation.session(), FormView::Clock::Live);
   window.show();
+  window.prepareFirstFrame();
   return app.exec();
 }
 
