@@ -70,7 +70,7 @@ function(add_game)
   add_pictures(${G_NAMESPACE}_pictures PREFIX ${G_NAMESPACE} FILES ${pictures})
 
   add_executable(${G_PROGRAM} main.cpp)
-  target_link_libraries(${G_PROGRAM} PRIVATE ${lib} ${G_NAMESPACE}_pictures forms_view)
+  target_link_libraries(${G_PROGRAM} PRIVATE ${lib} ${G_NAMESPACE}_pictures game_startup)
 
   file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*.scenario)
   foreach(scenario ${scenarios})

@@ -1,5 +1,5 @@
 #include "fighting/brawlmark.h"
-#include "view/run.h"
+#include "startup/run.h"
 
 int main(int argc, char** argv) {
   return view::runGame(argc, argv, fighting::definition());

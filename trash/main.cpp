@@ -1,5 +1,5 @@
+#include "startup/run.h"
 #include "trash/binsweep.h"
-#include "view/run.h"
 
 int main(int argc, char** argv) {
   return view::runGame(argc, argv, trash::definition());

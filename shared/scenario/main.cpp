@@ -6,8 +6,8 @@
 
 #include "scenario/games.h"
 #include "scenario/runner.h"
-#include "view/game_fonts.h"
-#include "view/run.h"
+#include "startup/game_fonts.h"
+#include "startup/run.h"
 
 int main(int argc, char** argv) {
   const auto& games = scenario::allGames();

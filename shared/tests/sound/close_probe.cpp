@@ -15,8 +15,8 @@
 
 #include "beet/whomper.h"
 #include "real_input.h"
+#include "startup/run.h"
 #include "view/form_view.h"
-#include "view/run.h"
 
 namespace {
 

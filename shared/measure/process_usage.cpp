@@ -1,4 +1,4 @@
-#include "scenario/process_usage.h"
+#include "measure/process_usage.h"
 
 #include <filesystem>
 #include <fstream>

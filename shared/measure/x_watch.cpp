@@ -1,4 +1,4 @@
-#include "scenario/x_watch.h"
+#include "measure/x_watch.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -8,7 +8,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include "view/game_fonts.h"
+#include "startup/game_fonts.h"
 #include "view/look.h"
 
 namespace {

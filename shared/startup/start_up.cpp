@@ -1,4 +1,4 @@
-#include "view/start_up.h"
+#include "startup/start_up.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "view/game_fonts.h"
+#include "startup/game_fonts.h"
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>

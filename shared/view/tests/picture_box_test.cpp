@@ -1,8 +1,7 @@
 // What a picture box shows around its picture, drawn by the real view offscreen.
 #include <gtest/gtest.h>
 
-
-#include "view/run.h"
+#include "startup/run.h"
 
 namespace {
 

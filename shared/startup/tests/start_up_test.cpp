@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "view/start_up.h"
+#include "startup/start_up.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "scenario/process_usage.h"
-#include "scenario/x_watch.h"
+#include "measure/process_usage.h"
+#include "measure/x_watch.h"
 
 extern char** environ;
 

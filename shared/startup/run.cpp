@@ -1,4 +1,4 @@
-#include "view/run.h"
+#include "startup/run.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -6,10 +6,10 @@
 #include <optional>
 #include <thread>
 
+#include "startup/game_fonts.h"
+#include "startup/start_up.h"
 #include "view/form_view.h"
-#include "view/game_fonts.h"
 #include "view/look.h"
-#include "view/start_up.h"
 #include "view/style.h"
 
 namespace view {
