@@ -9,6 +9,14 @@
 # from NAMESPACE::LayoutBindings ("NAMESPACE/layout_bindings.h"), which the build writes from
 # layout.json.
 set(GAME_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# Every game, for the tools that open any of them: add_game links its handlers into games and
+# its pictures into game_pictures, and lists its program and namespace in the properties
+# GAME_PROGRAMS and GAME_NAMESPACES of games. Read through generator expressions, these hold
+# every game wherever they are read.
+add_library(games INTERFACE)
+add_library(game_pictures INTERFACE)
+
 set(MONKEY_EVENTS 20000)
 # The two builds play different seeds; an even seed ends the real window by its Exit item.
 if(SANITIZE)
@@ -97,8 +105,8 @@ function(add_game)
        "Exec=${G_PROGRAM}\nIcon=${G_PROGRAM}\nCategories=Game;\n")
   install(FILES ${desktop} DESTINATION share/applications)
 
-  set_property(GLOBAL APPEND PROPERTY GAME_PROGRAMS ${G_PROGRAM})
-  set_property(GLOBAL APPEND PROPERTY GAME_NAMESPACES ${G_NAMESPACE})
-  set_property(GLOBAL APPEND PROPERTY GAME_PICTURE_LIBRARIES ${G_NAMESPACE}_pictures)
-  set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${lib})
+  target_link_libraries(games INTERFACE ${lib})
+  target_link_libraries(game_pictures INTERFACE ${G_NAMESPACE}_pictures)
+  set_property(TARGET games APPEND PROPERTY GAME_PROGRAMS ${G_PROGRAM})
+  set_property(TARGET games APPEND PROPERTY GAME_NAMESPACES ${G_NAMESPACE})
 endfunction()

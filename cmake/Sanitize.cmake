@@ -6,8 +6,6 @@ if(SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
   add_compile_options(${sanitizers} -fno-sanitize-recover=undefined,float-cast-overflow
                       -fno-omit-frame-pointer)
-  # GCC's flow analysis gives false alarms on instrumented code (here in std::variant).
-  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(${sanitizers})
   # Every program built from here on carries the sanitizers' options and suppressions, so
   # it behaves the same however it is started.
