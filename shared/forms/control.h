@@ -54,12 +54,41 @@ struct Appearance {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends
 };
 
+class Control;
+
+// The window that a control belongs to, told of each change of the control as it happens: the
+// view then redraws only the controls that changed, and the window checks its key receivers
+// again only once something was shown or hidden. The window derives from it; the calls are
+// inline, not virtual, because a moving sprite changes controls at every step, and a virtual
+// call per change cost the model several percent of its speed in play.
+class ControlOwner {
+ public:
+  // A property that the view shows changed; first: the control had no change that the view
+  // had not taken yet.
+  void controlChanged(Control& control, bool first) {
+    if (first) changedControls_.push_back(&control);
+    changed_ = true;
+  }
+  // A control was shown or hidden.
+  void controlShownOrHidden() { ++visibilityChanges_; }
+
+ protected:
+  ControlOwner() = default;
+  ~ControlOwner() = default;
+
+  bool changed_ = true;                    // a new window counts as changed
+  std::vector<Control*> changedControls_;  // in the order of their first change since taken
+  unsigned long visibilityChanges_ = 0;    // controls shown or hidden so far
+};
+
 // One control of the window. Handlers write its properties through the setters, which
 // mark the control changed only when a value really changes, so the view redraws little.
+// A control without an owner tells no one.
 class Control {
  public:
-  Control(Kind kind, std::string name, std::optional<int> index, Control* container)
-      : kind_(kind), name_(std::move(name)), index_(index), container_(container) {}
+  Control(Kind kind, std::string name, std::optional<int> index, Control* container,
+          ControlOwner* owner = nullptr)
+      : kind_(kind), name_(std::move(name)), index_(index), container_(container), owner_(owner) {}
 
   Kind kind() const { return kind_; }
   const std::string& name() const { return name_; }
@@ -84,7 +113,7 @@ class Control {
     if (visible == visible_) return;
     visible_ = visible;
     noteChange();
-    if (visibilitySink_) ++*visibilitySink_;
+    if (owner_) owner_->controlShownOrHidden();
   }
   void setEnabled(bool enabled) { assign(enabled_, enabled); }
   void setLeft(int left) { assign(left_, left); }
@@ -120,9 +149,8 @@ class Control {
   friend class Window;
   friend class LayoutBuilder;
   void noteChange() {
-    if (!changed_ && changeList_) changeList_->push_back(this);
-    changed_ = true;
-    if (changeSink_) *changeSink_ = true;
+    const bool first = !std::exchange(changed_, true);
+    if (owner_) owner_->controlChanged(*this, first);
   }
   template <typename T>
   void assign(T& field, const T& value) {
@@ -136,9 +164,7 @@ class Control {
   std::optional<int> index_;
   Control* container_;
   std::vector<Control*> children_;
-  bool* changeSink_ = nullptr;
-  std::vector<Control*>* changeList_ = nullptr;  // the window's controls changed since taken
-  unsigned long* visibilitySink_ = nullptr;      // counts the window's visibility changes
+  ControlOwner* owner_;
   bool changed_ = false;
 
   bool visible_ = true;

@@ -229,11 +229,9 @@ class LayoutBuilder {
     if (kind == kinds().end()) throw LayoutError(name + ": unknown kind '" + kindText + "'");
     std::optional<int> index;
     if (v.contains("index")) index = v["index"].get<int>();
-    w_.controls_.push_back(std::make_unique<Control>(kind->second, name, index, container));
+    ControlOwner* owner = &w_;
+    w_.controls_.push_back(std::make_unique<Control>(kind->second, name, index, container, owner));
     Control& c = *w_.controls_.back();
-    c.changeSink_ = &w_.changed_;
-    c.changeList_ = &w_.changedControls_;
-    c.visibilitySink_ = &w_.visibilityChanges_;
     const std::string where = c.displayName();
     registerName(w_.controlNames_, where, &c);
     const auto allowed = propertiesOf(c.kind());

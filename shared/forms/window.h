@@ -42,7 +42,7 @@ struct FormLook {
 // The one window of a game: its controls, menus, timers and game state, a virtual clock,
 // and the platform services handlers call (random draws, the beep, ending the program).
 // Inputs arrive one at a time through the event methods; each handler runs to its end.
-class Window {
+class Window : private ControlOwner {
  public:
   Window();
   Window(const Window&) = delete;
@@ -128,7 +128,6 @@ class Window {
   std::string caption_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> topControls_;
-  std::vector<Control*> changedControls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
   std::vector<std::unique_ptr<Timer>> timers_;
   TimerQueue timerQueue_;
@@ -146,9 +145,7 @@ class Window {
   long now_ = 0;
   int beeps_ = 0;
   bool ended_ = false;
-  bool changed_ = true;
-  unsigned long visibilityChanges_ = 0;  // controls shown or hidden so far
-  unsigned long visibilityNoted_ = 0;    // as many as the key receivers have been checked for
+  unsigned long visibilityNoted_ = 0;  // as many as the key receivers have been checked for
 };
 
 }  // namespace forms
