@@ -23,6 +23,8 @@ if [ "${WITH_TEST_PACKAGES:-0}" = 1 ]; then
   PACKAGES+=(pulseaudio pulseaudio-utils)
   # The keyboard-layout test's own X server, whose layouts it sets.
   PACKAGES+=(xvfb x11-xkb-utils)
+  # A small font of the Chinese and Japanese letters, drawn from the desktop's fonts.
+  PACKAGES+=(fonts-wqy-microhei)
 fi
 
 LOG="$BUILD/setup.log"
