@@ -82,14 +82,14 @@ int runGame(int argc, char** argv, const forms::GameDefinition& game) {
   QApplication app(qtArgc, qtArgv);
   startMessages.reset();
   prepare(app);
-  std::optional<FormView> made;
+  forms::Session* session = nullptr;
   try {
-    made.emplace(preparation.session(), FormView::Clock::Live);
+    session = &preparation.session();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s could not start: %s\n", game.program.c_str(), failure.what());
     return 1;
   }
-  FormView& window = *made;
+  FormView window(*session, FormView::Clock::Live);
   window.show();
   window.prepareFirstFrame();
   return app.exec();
