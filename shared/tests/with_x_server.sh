@@ -9,12 +9,13 @@ number=${TEST_X_DISPLAY_FIRST:-300}
 while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
   number=$((number + 1))
 done
-Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Without -noreset the server starts over when its last client leaves, and refuses the next
+# for a moment.
+Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
   setxkbmap -display ":$number" -layout "$layouts" 2>/dev/null && break
   sleep 0.1
 done
-setxkbmap -display ":$number" -layout "$layouts"
 DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$@"
