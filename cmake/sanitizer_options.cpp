@@ -11,8 +11,9 @@ const char* __ubsan_default_options() {
   return "print_stacktrace=1";
 }
 
-// Leaks in system libraries that this project cannot fix; never one in our own code.
+// Leaks in system libraries that this project cannot fix; never one in our own code: D-Bus
+// leaves a buffer unfreed behind Qt's X platform.
 const char* __lsan_default_suppressions() {
-  return "";
+  return "leak:libdbus-1.so\n";
 }
 }

@@ -10,7 +10,7 @@ if [ "${SANITIZE:-}" = 1 ]; then
   CONFIGURE=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON)
 fi
 PACKAGES=(cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev
   libfontconfig-dev
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-urw-base35)
@@ -21,6 +21,10 @@ PACKAGES+=(desktop-file-utils)
 # installing pulseaudio could replace the sound server it runs (PipeWire's).
 if [ "${WITH_TEST_PACKAGES:-0}" = 1 ]; then
   PACKAGES+=(pulseaudio pulseaudio-utils)
+  # The keyboard-layout test's own X server, whose layouts it sets.
+  PACKAGES+=(xvfb x11-xkb-utils)
+  # A small font of the Chinese and Japanese letters, drawn from the desktop's fonts.
+  PACKAGES+=(fonts-wqy-microhei)
 fi
 
 LOG="$BUILD/setup.log"

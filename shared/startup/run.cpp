@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "startup/game_fonts.h"
+#include "startup/start_messages.h"
 #include "startup/start_up.h"
 #include "view/form_view.h"
 #include "view/look.h"
@@ -59,8 +61,10 @@ class Preparation {
 }  // namespace
 
 int runGame(int argc, char** argv, const forms::GameDefinition& game) {
-  if (!displayAvailable()) {
-    std::fputs("No display to open the window on: run it on a desktop, or set DISPLAY.\n", stderr);
+  openMissingStandardStreams();
+  choosePlatform();
+  if (const std::string missing = missingDisplay(); !missing.empty()) {
+    std::fprintf(stderr, "%s\n", missing.c_str());
     return 1;
   }
   provideRuntimeFolder();
@@ -69,9 +73,23 @@ int runGame(int argc, char** argv, const forms::GameDefinition& game) {
   // few rectangles a frame changes travel as cheaply through the connection.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   Preparation preparation(game);
-  QApplication app(argc, argv);
+  // The games take no command line: Qt is given the program's name alone, so that its own
+  // options (-reverse, -platform) do nothing, while its environment variables still apply.
+  std::string program = game.program;
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 ? argv[0] : program.data(), nullptr};
+  std::optional<StartMessages> startMessages(std::in_place);
+  QApplication app(qtArgc, qtArgv);
+  startMessages.reset();
   prepare(app);
-  FormView window(preparation.session(), FormView::Clock::Live);
+  forms::Session* session = nullptr;
+  try {
+    session = &preparation.session();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s could not start: %s\n", game.program.c_str(), failure.what());
+    return 1;
+  }
+  FormView window(*session, FormView::Clock::Live);
   window.show();
   window.prepareFirstFrame();
   return app.exec();

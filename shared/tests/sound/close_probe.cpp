@@ -73,9 +73,11 @@ void clickOn(view::FormView& window, const char* control) {
   real_input::click(window, real_input::centreOf(window, layout.window().control(control)));
 }
 
+// The probe's argument: the game hands Qt none.
+QString how;
+
 void drive() {
-  const QString how = QCoreApplication::arguments().value(1);
-  QTimer::singleShot(300, [how] {
+  QTimer::singleShot(300, [] {
     view::FormView* window = gameWindow();
     window->installEventFilter(new HideWatch(window));
     sayConnected("before-beep");
@@ -83,7 +85,7 @@ void drive() {
       clickOn(*window, "Label5");
       say("beeping");
     }
-    QTimer::singleShot(300, [how, window] {
+    QTimer::singleShot(300, [window] {
       sayConnected("at-close");
       if (how == "exit")
         clickOn(*window, "Command2");
@@ -97,5 +99,6 @@ Q_COREAPP_STARTUP_FUNCTION(drive)
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1) how = argv[1];
   return view::runGame(argc, argv, beet::definition());
 }
