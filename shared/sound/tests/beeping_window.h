@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct BeepingWindow {
 void reachOnly(const PrivateServer& server);
 
 std::string nameOf(PrivateServer::Kind kind);
+inline void PrintTo(PrivateServer::Kind kind, std::ostream* out) {
+  *out << nameOf(kind);
+}
 void print(const std::vector<Tone>& tones);
 
 }  // namespace sound_test

@@ -52,7 +52,7 @@ TEST_P(Heard, TheBeepsOfAHandlerWholeAndApartAndTheFirstAsSoonAsTheLaterOnes) {
   BeepingWindow game;
   std::vector<qint64> clicks;
   for (const auto& [button, wait] :
-       {std::pair{"Five", 1000}, {"Five", 1000}, {"One", 500}, {"Three", 700}}) {
+       {std::pair{"Five", 1200}, {"Five", 1200}, {"One", 500}, {"Three", 700}}) {
     clicks.push_back(game.click(button));
     QTest::qWait(wait);
   }
