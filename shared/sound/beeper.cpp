@@ -17,8 +17,9 @@ using Clock = std::chrono::steady_clock;
 const int kRate = 48000;
 // One handler's beeps come one right after another, while the window waits for the handler.
 const auto kOneHandler = std::chrono::milliseconds(15);
-// The first moments of a stream that is new or ran out reach the sink unevenly (a tone's
-// start was cut by up to 7 ms): a little silence ahead of the tone takes them.
+// Where a stream is new or ran out, a server may rewind its sink to play what comes at once,
+// and lose its first moments (a tone's start was cut by up to 8 ms): a little silence ahead
+// of the tone, longer than the sink's latency the stream asks for, takes them.
 const auto kLeadIn = std::chrono::milliseconds(15);
 // A hit's beep starts at most this long after its click, or it is not heard.
 const auto kMostLate = std::chrono::milliseconds(500);

@@ -10,9 +10,10 @@ namespace {
 // A server that takes longer than this to take the connection or to make the stream is
 // taken as hung.
 const auto kPatience = std::chrono::seconds(3);
-// What the server keeps queued ahead of what sounds: a beep written into an idle stream
-// starts within two frames of its click, and no less is asked for, so that the sound graph
-// need not run faster for the beep than for the desktop's other sounds.
+// What the server keeps queued ahead of what sounds, its sink's latency included (which
+// comes to a quarter of it): enough that a beep written into an idle stream starts within
+// about two frames of its click, and no less, so that the sound graph runs no faster than
+// that needs while the stream lasts.
 const int kQueuedMs = 50;
 // "Unset": the server chooses.
 const std::uint32_t kServerChooses = static_cast<std::uint32_t>(-1);
