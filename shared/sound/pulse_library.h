@@ -9,7 +9,6 @@ namespace sound {
   F(pa_threaded_mainloop_new)      \
   F(pa_threaded_mainloop_free)     \
   F(pa_threaded_mainloop_start)    \
-  F(pa_threaded_mainloop_stop)     \
   F(pa_threaded_mainloop_lock)     \
   F(pa_threaded_mainloop_unlock)   \
   F(pa_threaded_mainloop_get_api)  \
