@@ -26,9 +26,15 @@ int BeepingWindow::clicks() {
   return static_cast<int>(session.window().field("Clicks"));
 }
 
-void reachOnly(const PrivateServer& server) {
+void leaveTheDesktopsSettingsOut() {
   qunsetenv("PULSE_SINK");
   qputenv("PULSE_CLIENTCONFIG", "/dev/null");
+  // The windows are offscreen; the library would read the server's address off the display.
+  qunsetenv("DISPLAY");
+}
+
+void reachOnly(const PrivateServer& server) {
+  leaveTheDesktopsSettingsOut();
   qputenv("PULSE_SERVER", QByteArray::fromStdString(server.address()));
 }
 

@@ -25,8 +25,10 @@ struct BeepingWindow {
   QElapsedTimer clock;
 };
 
-// The desktop's own settings for the sound library (a sink of its choice, a client.conf)
-// stay out of the tests, which set them where they are under test; the beeps reach `server`.
+// The desktop's own settings for the sound library (a sink of its choice, a client.conf, the
+// server its display names) stay out of the tests, which set them where they are under test.
+void leaveTheDesktopsSettingsOut();
+// Leaves them out, and the beeps reach `server`.
 void reachOnly(const PrivateServer& server);
 
 std::string nameOf(PrivateServer::Kind kind);

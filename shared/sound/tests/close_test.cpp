@@ -117,8 +117,10 @@ TEST(Close, TheProgramEndsWithin100MsOfItsWindowClosingAndMeetsTheSoundLibraryOn
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", nowhere.path());
     env.insert("PULSE_SERVER", address);
+    // The desktop's own settings for the sound library stay out.
     env.insert("PULSE_CLIENTCONFIG", "/dev/null");
     env.remove("PULSE_SINK");
+    env.remove("DISPLAY");
     // In the sanitizer build the leak check at exit would count into the time; the
     // window's other tests check for leaks.
     env.insert("ASAN_OPTIONS", "detect_leaks=0");

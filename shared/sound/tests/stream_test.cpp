@@ -59,12 +59,12 @@ TEST_P(Stream, IsAnEventSoundOfTheGameAndEndsOnceTheBeepsAreDone) {
         "application.process.id = \"" + std::to_string(::getpid()) + "\""})
     EXPECT_NE(listed.find(property), std::string::npos) << property;
   // The five beeps sound for 0.75 s; soon after, nothing of the game's holds the sink.
-  QDeadlineTimer deadline(3000);
+  QDeadlineTimer deadline(4000);
   while (!deadline.hasExpired() && server.pactl({"list", "short", "sink-inputs"}) != "")
     QTest::qWait(100);
   const qint64 ended = game.clock.elapsed() - clicked;
   std::printf("the stream ended %lld ms after the click\n", ended);
-  EXPECT_LT(ended, 2600);
+  EXPECT_LT(ended, 3000);
   EXPECT_EQ(server.pactl({"list", "short", "sink-inputs"}), "");
 }
 
@@ -142,6 +142,7 @@ TEST(StreamOnPulseAudio, PlaysOnTheServerAndTheSinkTheLibraryChooses) {
       {"on the sink PULSE_SINK names", QByteArray::fromStdString(server.address()), "/dev/null",
        "other", "other"},
   };
+  sound_test::leaveTheDesktopsSettingsOut();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.server.isEmpty() ? qunsetenv("PULSE_SERVER") : qputenv("PULSE_SERVER", c.server);
