@@ -2,6 +2,9 @@
 # A private PipeWire for the sound tests, under dbus-run-session: the daemon, its pulse
 # server (whose process id it prints as "pulse-server PID") and its session manager, in the
 # environment it is given, until its standard input closes, as it does when the test ends.
+for program in pipewire pipewire-pulse wireplumber; do
+  command -v $program >/dev/null || { echo "$program is not installed"; exit 1; }
+done
 pipewire &
 daemon=$!
 tries=0

@@ -103,18 +103,17 @@ void PrivateServer::startPipeWire(const QProcessEnvironment& environment) {
            " (are the dbus and dbus-user-session packages installed?)";
     return;
   }
-  QByteArray printed;
   const QDeadlineTimer deadline(5000);
   while (!deadline.hasExpired() && server_.state() == QProcess::Running && socketServer_ == 0) {
     server_.waitForReadyRead(100);
-    printed += server_.readAll();
-    QList<QByteArray> lines = printed.split('\n');
+    printed_ += server_.readAll();
+    QList<QByteArray> lines = printed_.split('\n');
     lines.removeLast();  // not ended yet
     for (const QByteArray& line : lines)
       if (line.startsWith("pulse-server ")) socketServer_ = line.mid(13).toLongLong();
   }
   if (socketServer_ == 0)
-    why_ = "PipeWire's pulse server did not start; it printed:\n" + printed.toStdString();
+    why_ = "PipeWire's pulse server did not start; it printed:\n" + printed_.toStdString();
 }
 
 void PrivateServer::awaitAnswer() {
@@ -133,8 +132,8 @@ void PrivateServer::awaitAnswer() {
     QThread::msleep(50);
   }
   server_.waitForFinished(100);
-  why_ = std::string(name) + " did not come up within 10 s; it printed:\n" +
-         server_.readAll().toStdString();
+  printed_ += server_.readAll();
+  why_ = std::string(name) + " did not come up within 10 s; it printed:\n" + printed_.toStdString();
 }
 
 PrivateServer::~PrivateServer() {

@@ -48,6 +48,7 @@ class PrivateServer {
   QTemporaryDir dir_;
   QProcess server_;
   qint64 socketServer_ = 0;  // the process serving the socket
+  QByteArray printed_;       // what the servers printed so far
   bool ready_ = false;
   std::string why_;
 };
