@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstdio>
 
 #include "sound/beep_tone.h"
@@ -35,6 +37,16 @@ int freePort() {
                      ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
   ::close(probe);
   return bound ? ntohs(address.sin_port) : 0;
+}
+
+// Reads what the client sent: true while its end is open, false once it closed it.
+bool stillOpen(int connection) {
+  char bytes[4096];
+  for (;;) {
+    const ssize_t got = ::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (got == 0) return false;
+    if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
+  }
 }
 
 std::size_t tonesOn(sound_test::Recorder& recorder) {
@@ -158,6 +170,34 @@ TEST(StreamOnPulseAudio, PlaysOnTheServerAndTheSinkTheLibraryChooses) {
     EXPECT_EQ(tonesOn(beeps), std::string(c.heardOn) == "beeps" ? 3u : 0u);
     EXPECT_EQ(tonesOn(other), std::string(c.heardOn) == "other" ? 3u : 0u);
   }
+}
+
+// A server that takes the connection and never answers is given up after a few seconds,
+// and the game goes on meanwhile.
+TEST(StreamAtASocketThatNeverAnswers, IsGivenUpAfterAFewSecondsWhileTheGameGoesOn) {
+  QTemporaryDir dir;
+  const QByteArray path = dir.filePath("socket").toUtf8();
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.constData());
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listening, 4), 0);
+  sound_test::leaveTheDesktopsSettingsOut();
+  qputenv("PULSE_SERVER", "unix:" + path);
+
+  BeepingWindow game;
+  game.click("One");
+  QTest::qWait(1000);
+  const int connection = ::accept(listening, nullptr, nullptr);
+  ASSERT_GE(connection, 0);
+  EXPECT_TRUE(stillOpen(connection));
+  game.click("Three");
+  EXPECT_EQ(game.clicks(), 2);
+  QTest::qWait(3000);
+  EXPECT_FALSE(stillOpen(connection));
+  ::close(connection);
+  ::close(listening);
 }
 
 }  // namespace
