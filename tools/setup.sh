@@ -11,16 +11,18 @@ if [ "${SANITIZE:-}" = 1 ]; then
 fi
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxdamage-dev libxtst-dev
-  libfontconfig-dev
+  libfontconfig-dev libpulse-dev libpulse0
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-urw-base35)
 
 # The install test checks the desktop entries with desktop-file-validate.
 PACKAGES+=(desktop-file-utils)
-# The sound test's own PulseAudio server and recorder, for ./run-tests alone: on a desktop,
-# installing pulseaudio could replace the sound server it runs (PipeWire's).
+# The sound tests' own servers, PulseAudio and PipeWire with its pulse server and session
+# manager on a session bus of their own, and the recorder, for ./run-tests alone: on a
+# desktop, installing a sound server could replace the one it runs.
 if [ "${WITH_TEST_PACKAGES:-0}" = 1 ]; then
-  PACKAGES+=(pulseaudio pulseaudio-utils)
+  PACKAGES+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus
+    dbus-user-session)
   # The keyboard-layout test's own X server, whose layouts it sets.
   PACKAGES+=(xvfb x11-xkb-utils)
   # A small font of the Chinese and Japanese letters, drawn from the desktop's fonts.

@@ -44,7 +44,10 @@ FormView::FormView(forms::Session& session, Clock clock)
     : session_(session),
       window_(session.window()),
       clock_(clock),
-      pictures_(QString::fromStdString(session.definition().resourcePrefix)) {
+      pictures_(QString::fromStdString(session.definition().resourcePrefix)),
+      // The caption the window is built with is the game's title, as its desktop entry
+      // names it; the entry and the icon are installed under the program's name.
+      beeper_({window_.caption(), session.definition().program, session.definition().program}) {
   const forms::FormLook& look = window_.look();
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "forms/game.h"
-#include "view/beeper.h"
+#include "sound/beeper.h"
 #include "view/pictures.h"
 
 class QMenuBar;
@@ -83,7 +83,7 @@ class FormView : public QWidget {
   forms::Window& window_;
   Clock clock_;
   Pictures pictures_;
-  Beeper beeper_;
+  sound::Beeper beeper_;
   QMenuBar* menuBar_;
   ContainerWidget* client_;
   std::map<const forms::Control*, QWidget*> widgets_;

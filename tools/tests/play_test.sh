@@ -95,9 +95,14 @@ for program in "${programs[@]}"; do
   ! grep -q apt-get "$calls" || fail "./play $program installed with nothing missing"
 done
 
-# The sound test's own server is for the tests: ./play leaves the desktop's sound server alone.
-MISSING="pulseaudio pulseaudio-utils" play Whomper
-! grep -q pulseaudio "$calls" || fail "./play installed the tests' sound server: $(cat "$calls")"
+# The sound tests' own servers are for the tests: ./play leaves the desktop's sound server
+# alone. The sound library the games open, and its headers, it installs.
+MISSING="pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber libpulse-dev libpulse0" \
+  play Whomper
+! grep -qE 'pulseaudio|pipewire|wireplumber' "$calls" ||
+  fail "./play installed the tests' sound servers: $(cat "$calls")"
+grep -q '^apt-get install .* libpulse-dev libpulse0 frontend=noninteractive$' "$calls" ||
+  fail "./play did not install the sound library: $(cat "$calls")"
 
 # A failing build shows its whole log and starts nothing.
 FAIL_BUILD=1 play Whomper

@@ -1,5 +1,5 @@
 // Keys of a layout of another script, on a real X server whose keyboard has a Russian and a
-// US layout (shared/tests/with_x_server.sh): each key press is what the X server sends for
+// US layout (shared/view/tests/with_x_server.sh): each key press is what the X server sends for
 // the key, with its own key code, Russian letter and Alt as X gives them.
 #include <gtest/gtest.h>
 

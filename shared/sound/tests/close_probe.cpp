@@ -1,20 +1,24 @@
-// Whomper's real program, driven from inside for the test of how soon the program ends after
-// its window closes. With "close" or "exit" it clicks the cheat spot (five beeps) and, while
-// they sound, closes the window by its close button or clicks Exit; with "quiet" it only
-// closes. It prints "beeping NS" after the click and "closed NS" as the window hides, NS on
-// the system's monotonic clock, and "sound-server-before-beep B" and "sound-server-at-close B",
-// B being 1 where the process holds a connection to the sound server PULSE_SERVER names.
+// The test game's real program, driven from inside for the test of how soon the program
+// ends after its window closes. With "close" or "exit" it clicks Five (five beeps) and,
+// while they sound, closes the window by its close button or clicks Exit; with "quiet" it
+// only closes. It prints "beeping NS" after the click and "closed NS" as the window hides,
+// NS on the system's monotonic clock; "held MS", how much later than due a timer due 20 ms
+// after the click ran; "sound-library-before-beep B", B being 1 where the sound library is
+// loaded before the first beep; and "sound-server-before-beep B" and "sound-server-at-close
+// B", B being 1 where the process holds a connection to the socket PULSE_SERVER names.
 #include <sys/socket.h>
 #include <sys/un.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
-#include "beet/whomper.h"
 #include "real_input.h"
+#include "sound/tests/beeping_game.h"
 #include "startup/run.h"
 #include "view/form_view.h"
 
@@ -26,12 +30,12 @@ long long monotonicNs() {
   return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-void say(const char* what) {
-  std::printf("%s %lld\n", what, monotonicNs());
+void say(const char* what, long long number) {
+  std::printf("%s %lld\n", what, number);
   std::fflush(stdout);
 }
 
-// Whether one of the process's sockets is connected to the server's, which names it as the
+// Whether one of the process's sockets is connected to that socket, which names it as the
 // peer.
 bool connectedToSoundServer() {
   const QByteArray server = qgetenv("PULSE_SERVER").mid(int(std::strlen("unix:")));
@@ -45,9 +49,9 @@ bool connectedToSoundServer() {
   return false;
 }
 
-void sayConnected(const char* when) {
-  std::printf("sound-server-%s %d\n", when, connectedToSoundServer() ? 1 : 0);
-  std::fflush(stdout);
+bool soundLibraryLoaded() {
+  QFile maps("/proc/self/maps");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpulse");
 }
 
 class HideWatch : public QObject {
@@ -56,7 +60,7 @@ class HideWatch : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Hide) say("closed");
+    if (event->type() == QEvent::Hide) say("closed", monotonicNs());
     return false;
   }
 };
@@ -69,7 +73,7 @@ view::FormView* gameWindow() {
 
 // Clicks a control at its centre, placed as the game's stored layout places it.
 void clickOn(view::FormView& window, const char* control) {
-  static forms::Session layout(beet::definition());
+  static forms::Session layout(sound_test::beepingGame());
   real_input::click(window, real_input::centreOf(window, layout.window().control(control)));
 }
 
@@ -80,15 +84,22 @@ void drive() {
   QTimer::singleShot(300, [] {
     view::FormView* window = gameWindow();
     window->installEventFilter(new HideWatch(window));
-    sayConnected("before-beep");
+    say("sound-library-before-beep", soundLibraryLoaded());
+    say("sound-server-before-beep", connectedToSoundServer());
     if (how != "quiet") {
-      clickOn(*window, "Label5");
-      say("beeping");
+      clickOn(*window, "Five");
+      say("beeping", monotonicNs());
+      auto* since = new QElapsedTimer;
+      since->start();
+      QTimer::singleShot(20, Qt::PreciseTimer, [since] {
+        say("held", since->elapsed() - 20);
+        delete since;
+      });
     }
     QTimer::singleShot(300, [window] {
-      sayConnected("at-close");
+      say("sound-server-at-close", connectedToSoundServer());
       if (how == "exit")
-        clickOn(*window, "Command2");
+        clickOn(*window, "Exit");
       else
         window->close();
     });
@@ -100,5 +111,5 @@ Q_COREAPP_STARTUP_FUNCTION(drive)
 
 int main(int argc, char** argv) {
   if (argc > 1) how = argv[1];
-  return view::runGame(argc, argv, beet::definition());
+  return view::runGame(argc, argv, sound_test::beepingGame());
 }

@@ -1,10 +1,10 @@
-#include "view/beep_tone.h"
+#include "sound/beep_tone.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace view {
+namespace sound {
 
 std::vector<std::int16_t> beepTone(int rate) {
   const double tone = kBeepToneMs / 1000.0;
@@ -22,4 +22,4 @@ std::vector<std::int16_t> beepTone(int rate) {
   return samples;
 }
 
-}  // namespace view
+}  // namespace sound

@@ -1,11 +1,11 @@
-#include "sound/stderr_capture.h"
+#include "sound/tests/stderr_capture.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace sound {
+namespace sound_test {
 
 StderrCapture::StderrCapture() {
   char name[] = "/tmp/stderr-XXXXXX";
@@ -39,4 +39,4 @@ std::string StderrCapture::text() const {
   return text;
 }
 
-}  // namespace sound
+}  // namespace sound_test

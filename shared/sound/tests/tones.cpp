@@ -1,9 +1,9 @@
-#include "sound/tones.h"
+#include "sound/tests/tones.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace sound {
+namespace sound_test {
 
 std::vector<Tone> findTones(const std::vector<std::int16_t>& samples, int rate) {
   const int step = rate / 1000;
@@ -29,6 +29,12 @@ std::vector<Tone> findTones(const std::vector<std::int16_t>& samples, int rate) 
   return tones;
 }
 
+int peak(const std::vector<std::int16_t>& samples) {
+  int loudest = 0;
+  for (std::int16_t sample : samples) loudest = std::max(loudest, std::abs(int(sample)));
+  return loudest;
+}
+
 std::vector<std::vector<Tone>> bursts(const std::vector<Tone>& tones, double gapMs) {
   std::vector<std::vector<Tone>> result;
   for (const Tone& tone : tones) {
@@ -41,4 +47,4 @@ std::vector<std::vector<Tone>> bursts(const std::vector<Tone>& tones, double gap
   return result;
 }
 
-}  // namespace sound
+}  // namespace sound_test

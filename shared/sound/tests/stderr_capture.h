@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace sound {
+namespace sound_test {
 
 // While it lives, what the process writes to its standard error goes to a file, to be read
 // back by text(); the destructor gives the standard error back.
@@ -20,4 +20,4 @@ class StderrCapture {
   int file_ = -1;
 };
 
-}  // namespace sound
+}  // namespace sound_test

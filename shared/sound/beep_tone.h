@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace view {
+namespace sound {
 
 // One beep as mono 16-bit samples: a short two-tone chime with soft edges, then the pause
 // that keeps beeps played back to back apart.
@@ -13,4 +13,4 @@ std::vector<std::int16_t> beepTone(int rate);
 inline constexpr int kBeepToneMs = 90;
 inline constexpr int kBeepPauseMs = 60;
 
-}  // namespace view
+}  // namespace sound

@@ -1,0 +1,1 @@
+-- No Bluetooth devices for a test's private PipeWire.
