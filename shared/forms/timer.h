@@ -18,6 +18,9 @@ class TimerQueue {
   Timer* first() const;
   inline Timer* takeDue(long time);  // the soonest timer due by time, or null
   inline void update(Timer& timer);  // its due time has changed
+  // Counts the writes that switched a timer or changed its interval.
+  unsigned long settingsChanges() const { return settingsChanges_; }
+  void noteSettingsChange() { ++settingsChanges_; }
 
  private:
   // The due time and the order listed in one number, so that the queue compares no timer.
@@ -34,6 +37,7 @@ class TimerQueue {
   std::vector<Entry> latestFirst_;
   std::vector<Timer*> taken_;
   long placeTakenFrom_ = 0;  // the key from which the taken timers may be the soonest
+  unsigned long settingsChanges_ = 0;
 };
 
 // A timer ticks when the time counted since it was enabled, or since its last tick,
@@ -56,6 +60,11 @@ class Timer {
   void restartCountAt(long now) {
     countFrom_ = now;
     changed();
+  }
+  // Counts on as if every tick due by time had run, keeping the timer's phase.
+  void passTicksUntil(long time) {
+    if (due_ < 0 || due_ > time) return;
+    restartCountAt(countFrom_ + (time - countFrom_) / interval_ * interval_);
   }
 
   std::function<void()> onTimer;

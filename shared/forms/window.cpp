@@ -190,6 +190,15 @@ long Window::nextDue() const {
   return next ? next->due() : -1;
 }
 
+Window::Revision Window::revision() const {
+  return {Value::latestStamp(), timerQueue_.settingsChanges(), random_.uses(), beeps_, ended_};
+}
+
+void Window::passTicksUntil(long time) {
+  for (auto& timer : timers_) timer->passTicksUntil(time);
+  now_ = std::max(now_, time);
+}
+
 void Window::runUntil(long time) {
   while (!ended_) {
     Timer* next = timerQueue_.takeDue(time);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +102,20 @@ class Window {
   void advance(long ms) { runUntil(now_ + ms); }
   void runUntil(long time);
   long nextDue() const;
+  // What the handlers have changed so far, beyond what changed() tells: the game state, the
+  // timers' settings, the random draws, the beeps and the end. Ticks that leave it and
+  // changed() as they were did nothing, and would do nothing again.
+  struct Revision {
+    std::uint64_t values = 0;
+    unsigned long timerSettings = 0, randomUses = 0;
+    int beeps = 0;
+    bool ended = false;
+    bool operator==(const Revision&) const = default;
+  };
+  Revision revision() const;
+  // For a window that every due tick would leave as it is: moves the clock to time as if they
+  // had run, each timer keeping its phase.
+  void passTicksUntil(long time);
 
   // The control a click at x, y of the client area lands on, or nullptr for the window.
   Control* controlAt(int x, int y) const;
