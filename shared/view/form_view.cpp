@@ -20,14 +20,17 @@ namespace view {
 namespace {
 // The menu bar is drawn at the height the client area gains without it.
 const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
-// Timers of a few milliseconds run in batches: every 50 ms while the window keeps changing,
-// every 100 ms while their ticks change nothing that shows. The virtual clock stays exact
-// either way; only when their effects show is batched. A frame of a window that keeps
-// changing costs Qt about a third of a millisecond whatever it shows, so 20 frames a second
-// keep a game in play under 1 % of a core, and a sprite stepping every 25 ms or every few
-// milliseconds moves as far in each frame; input shows at once.
+// Timers of a few milliseconds run in batches, one a frame: at most one every 17 ms (about
+// the screen's 60 a second) while their ticks keep changing what shows, every 100 ms while
+// they change only what does not show. Once a round of their ticks has changed nothing at
+// all, the window is still: their ticks are passed over, with their phases kept, until an
+// input or a longer timer changes something. The virtual clock stays exact either way; only
+// when their effects show is batched. Longer timers and input show at once.
 const int kShortTimerMs = 25;
-const qint64 kBusyWakeMs = 50;
+const qint64 kFrameMs = 17;
+// Short ticks that changed what shows this recently keep the frames coming: a longer timer's
+// tick between two of theirs does not count as a pause.
+const qint64 kMovingSpanMs = 2 * kShortTimerMs;
 const qint64 kIdleWakeMs = 100;
 
 // Alt, with or without Shift, and a letter or digit: what an access key is typed as.
@@ -170,26 +173,56 @@ void FormView::addMenuItems(QMenu* menu, forms::MenuItem& item) {
 }
 
 void FormView::catchUp() {
-  if (clock_ == Clock::Live) window_.runUntil(realTime_.elapsed());
+  if (clock_ == Clock::Live) runTicksUntil(realTime_.elapsed());
+}
+
+FormView::Dues FormView::dues() const {
+  Dues dues;
+  for (auto& timer : window_.timers()) {
+    const qint64 due = timer->due();
+    qint64& next = timer->interval() <= kShortTimerMs ? dues.shortTimer : dues.longTimer;
+    if (due >= 0 && (next < 0 || due < next)) next = due;
+  }
+  return dues;
+}
+
+bool FormView::still() const {
+  return window_.now() - lastChange_ >= kShortTimerMs;
+}
+
+void FormView::runTicksUntil(qint64 time) {
+  if (still()) {
+    const qint64 longDue = dues().longTimer;
+    window_.passTicksUntil(longDue >= 0 ? std::min(time, longDue - 1) : time);
+  }
+  window_.runUntil(time);
+}
+
+void FormView::noteChanges() {
+  const forms::Window::Revision revision = window_.revision();
+  if (window_.changed() || revision != revision_) lastChange_ = window_.now();
+  revision_ = revision;
 }
 
 void FormView::input(const std::function<void()>& apply) {
   catchUp();
   apply();
-  afterTicks(true);
+  afterTicks();
 }
 
 void FormView::wakeUp() {
   lastWake_ = realTime_.elapsed();
-  // Only what the short timers changed keeps frames at the busy pace: a longer timer's tick
-  // shows at once, and a batch after it that changes nothing waits the idle pace.
-  window_.runUntil(longWake_ >= 0 ? std::min(longWake_ - 1, lastWake_) : lastWake_);
-  afterTicks(window_.changed());
+  // What the short timers changed is told apart from the tick of the longer timer the wake
+  // is for, which shows at once.
+  runTicksUntil(longWake_ >= 0 ? std::min(longWake_ - 1, lastWake_) : lastWake_);
+  if (window_.changed()) lastShortChange_ = window_.now();
+  afterTicks();
 }
 
-void FormView::afterTicks(bool busy) {
+void FormView::afterTicks() {
   catchUp();
-  busy_ = busy;
+  noteChanges();
+  if (window_.changed()) lastFrame_ = realTime_.elapsed();
   sync();
   if (window_.ended()) {
     wake_.stop();
@@ -201,20 +234,18 @@ void FormView::afterTicks(bool busy) {
 
 void FormView::armWake() {
   if (clock_ != Clock::Live) return;
-  qint64 longDue = -1, shortDue = -1;
-  for (auto& timer : window_.timers()) {
-    const qint64 due = timer->due();
-    qint64& next = timer->interval() <= kShortTimerMs ? shortDue : longDue;
-    if (due >= 0 && (next < 0 || due < next)) next = due;
+  const Dues due = dues();
+  qint64 at = due.longTimer >= 0 ? due.longTimer : std::numeric_limits<qint64>::max();
+  if (due.shortTimer >= 0 && !still()) {
+    const bool moving = window_.now() - lastShortChange_ < kMovingSpanMs;
+    at = std::min(
+        at, std::max(due.shortTimer, moving ? lastFrame_ + kFrameMs : lastWake_ + kIdleWakeMs));
   }
-  if (longDue < 0 && shortDue < 0) {
+  if (at == std::numeric_limits<qint64>::max()) {
     wake_.stop();
     return;
   }
-  qint64 at = longDue >= 0 ? longDue : std::numeric_limits<qint64>::max();
-  if (shortDue >= 0)
-    at = std::min(at, std::max(shortDue, lastWake_ + (busy_ ? kBusyWakeMs : kIdleWakeMs)));
-  longWake_ = at == longDue ? longDue : -1;
+  longWake_ = at == due.longTimer ? due.longTimer : -1;
   wake_.start(static_cast<int>(std::max<qint64>(at - realTime_.elapsed(), 0)));
 }
 
