@@ -57,6 +57,8 @@ class Timer {
 
   // When the next tick falls due, or -1 when none will.
   long due() const { return due_; }
+  // When one of its ticks last changed what the view shows, or -1.
+  long lastShowingTick() const { return lastShowingTick_; }
   void restartCountAt(long now) {
     countFrom_ = now;
     changed();
@@ -71,6 +73,7 @@ class Timer {
 
  private:
   friend class TimerQueue;
+  friend class Window;
   void changed() {
     due_ = enabled_ && interval_ >= 1 ? countFrom_ + interval_ : -1;
     queue_->update(*this);
@@ -85,6 +88,7 @@ class Timer {
   int interval_ = 0;
   long countFrom_ = 0;
   long due_ = -1;  // kept with every change, since the queue compares it often
+  long lastShowingTick_ = -1;
 };
 
 // Inline, since every tick comes here.

@@ -206,7 +206,10 @@ void Window::runUntil(long time) {
     // An interval shortened below the time already counted falls due at once.
     now_ = std::max(now_, next->due());
     next->restartCountAt(now_);
+    const bool changedBefore = std::exchange(changed_, false);
     run(next->onTimer);
+    if (changed_) next->lastShowingTick_ = now_;
+    changed_ = changed_ || changedBefore;
   }
   now_ = std::max(now_, time);
 }

@@ -20,18 +20,20 @@ namespace view {
 namespace {
 // The menu bar is drawn at the height the client area gains without it.
 const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
-// Timers of a few milliseconds run in batches, one a frame: at most one every 17 ms (about
-// the screen's 60 a second) while their ticks keep changing what shows, every 100 ms while
-// they change only what does not show. Once a round of their ticks has changed nothing at
-// all, the window is still: their ticks are passed over, with their phases kept, until an
-// input or a longer timer changes something. The virtual clock stays exact either way; only
-// when their effects show is batched. Longer timers and input show at once.
+// Timers of a few milliseconds run in batches, one a frame. While their ticks change what
+// shows, a frame comes when the next of those falls due, but at most one every 17 ms (about
+// the screen's 60 a second); right after a change, the others run at that pace too, to show
+// what they make of it; then every 100 ms while they change only what does not show. Once a
+// round of their ticks has changed nothing at all, the window is still: their ticks are passed
+// over, with their phases kept, until an input or a longer timer changes something. The
+// virtual clock stays exact either way; only when their effects show is batched. Longer
+// timers and input show at once.
 const int kShortTimerMs = 25;
 const qint64 kFrameMs = 17;
-// Short ticks that changed what shows this recently keep the frames coming: a longer timer's
-// tick between two of theirs does not count as a pause.
+// A short timer whose tick changed what shows this recently counts as moving something.
 const qint64 kMovingSpanMs = 2 * kShortTimerMs;
 const qint64 kIdleWakeMs = 100;
+const qint64 kNever = std::numeric_limits<qint64>::max();
 
 // Alt, with or without Shift, and a letter or digit: what an access key is typed as.
 bool isAltLetter(const QKeyEvent& key) {
@@ -178,10 +180,19 @@ void FormView::catchUp() {
 
 FormView::Dues FormView::dues() const {
   Dues dues;
+  const auto sooner = [](qint64& next, qint64 due) {
+    if (next < 0 || due < next) next = due;
+  };
   for (auto& timer : window_.timers()) {
     const qint64 due = timer->due();
-    qint64& next = timer->interval() <= kShortTimerMs ? dues.shortTimer : dues.longTimer;
-    if (due >= 0 && (next < 0 || due < next)) next = due;
+    if (due < 0) continue;
+    if (timer->interval() > kShortTimerMs) {
+      sooner(dues.longTimer, due);
+      continue;
+    }
+    sooner(dues.shortTimer, due);
+    if (timer->lastShowingTick() >= 0 && window_.now() - timer->lastShowingTick() < kMovingSpanMs)
+      sooner(dues.movingTimer, due);
   }
   return dues;
 }
@@ -212,10 +223,6 @@ void FormView::input(const std::function<void()>& apply) {
 
 void FormView::wakeUp() {
   lastWake_ = realTime_.elapsed();
-  // What the short timers changed is told apart from the tick of the longer timer the wake
-  // is for, which shows at once.
-  runTicksUntil(longWake_ >= 0 ? std::min(longWake_ - 1, lastWake_) : lastWake_);
-  if (window_.changed()) lastShortChange_ = window_.now();
   afterTicks();
 }
 
@@ -235,17 +242,22 @@ void FormView::afterTicks() {
 void FormView::armWake() {
   if (clock_ != Clock::Live) return;
   const Dues due = dues();
-  qint64 at = due.longTimer >= 0 ? due.longTimer : std::numeric_limits<qint64>::max();
-  if (due.shortTimer >= 0 && !still()) {
-    const bool moving = window_.now() - lastShortChange_ < kMovingSpanMs;
-    at = std::min(
-        at, std::max(due.shortTimer, moving ? lastFrame_ + kFrameMs : lastWake_ + kIdleWakeMs));
+  qint64 at = due.longTimer >= 0 ? due.longTimer : kNever;
+  if (!still()) {
+    // Paced from the last wake too, so that a wake that showed nothing does not bring the
+    // next one at once.
+    const qint64 nextFrame = std::max(lastFrame_, lastWake_) + kFrameMs;
+    const bool justChanged = window_.now() - lastFrame_ < kMovingSpanMs;
+    if (due.movingTimer >= 0)
+      at = std::min(at, std::max(due.movingTimer, nextFrame));
+    else if (due.shortTimer >= 0)
+      at =
+          std::min(at, std::max(due.shortTimer, justChanged ? nextFrame : lastWake_ + kIdleWakeMs));
   }
-  if (at == std::numeric_limits<qint64>::max()) {
+  if (at == kNever) {
     wake_.stop();
     return;
   }
-  longWake_ = at == due.longTimer ? due.longTimer : -1;
   wake_.start(static_cast<int>(std::max<qint64>(at - realTime_.elapsed(), 0)));
 }
 

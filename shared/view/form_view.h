@@ -65,9 +65,10 @@ class FormView : public QWidget {
   void runTicksUntil(qint64 time);
   void noteChanges();
   bool still() const;
-  // The next due times of the short timers and of the longer ones, -1 where none is due.
+  // The next due times of the short timers, of those of them that move something, and of
+  // the longer ones; -1 where none is due.
   struct Dues {
-    qint64 shortTimer = -1, longTimer = -1;
+    qint64 shortTimer = -1, movingTimer = -1, longTimer = -1;
   };
   Dues dues() const;
   void wakeUp();
@@ -118,11 +119,9 @@ class FormView : public QWidget {
   QElapsedTimer realTime_;
   QTimer wake_;
   qint64 lastWake_ = -1000;
-  qint64 lastFrame_ = -1000;
-  qint64 lastShortChange_ = 0;  // when short ticks last changed what shows
-  qint64 lastChange_ = 0;       // when anything last changed, by the revision and changed()
+  qint64 lastFrame_ = -1000;  // when a wake or an input last changed what shows
+  qint64 lastChange_ = 0;     // when anything last changed, by the revision and changed()
   forms::Window::Revision revision_;
-  qint64 longWake_ = -1;  // the due time of the longer timer the wake is for, if it is
 };
 
 }  // namespace view
