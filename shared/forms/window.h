@@ -66,9 +66,10 @@ class Window {
   const std::vector<std::unique_ptr<Control>>& allControls() const { return controls_; }
   const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
   const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
-  // The control that takes the keys now, or nullptr: the layout's one key receiver; or, of
-  // several listed, the one shown most recently that still shows and is enabled.
-  Control* keyReceiver() const;
+  // The control that takes a key now, or nullptr: the layout's one key receiver; or, of
+  // several listed, the one shown most recently that still shows and is enabled, after the
+  // one of them that names that key as its own.
+  Control* keyReceiver(int code) const;
   bool menuBarShown() const;
   int clientHeight() const { return look_.height + (menuBarShown() ? 0 : kMenuBarTwips); }
 
@@ -152,7 +153,8 @@ class Window {
   std::map<std::string, Timer*> timerNames_;
   struct KeyReceiver {
     Control* control;
-    bool shown;  // as the end of the last handler left it
+    bool shown;             // as the end of the last handler left it
+    std::vector<int> keys;  // the keys it takes before the others while it shows
   };
   std::vector<KeyReceiver> keyReceivers_;  // the most recently shown first
   Control* defaultButton_ = nullptr;
