@@ -11,6 +11,7 @@
 #include "view/look.h"
 #include "view/start_up.h"
 #include "view/style.h"
+#include "view/x_shared_memory.h"
 
 namespace view {
 
@@ -64,10 +65,7 @@ int runGame(int argc, char** argv, const forms::GameDefinition& game) {
     return 1;
   }
   provideRuntimeFolder();
-  // Through memory shared with the X server, Qt waits for the server to be done with a frame
-  // before it paints the next: a round trip and several wakeups for every frame in play. The
-  // few rectangles a frame changes travel as cheaply through the connection.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  chooseXSharedMemory();
   Preparation preparation(game);
   QApplication app(argc, argv);
   prepare(app);
