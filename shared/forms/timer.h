@@ -59,6 +59,8 @@ class Timer {
   long due() const { return due_; }
   // When one of its ticks last changed what the view shows, or -1.
   long lastShowingTick() const { return lastShowingTick_; }
+  // When its count last started: at its last tick, or when it was switched on.
+  long countStart() const { return countFrom_; }
   void restartCountAt(long now) {
     countFrom_ = now;
     changed();

@@ -23,11 +23,12 @@ const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
 // Timers of a few milliseconds run in batches, one a frame. While their ticks change what
 // shows, a frame comes when the next of those falls due, but at most one every 17 ms (about
 // the screen's 60 a second); right after a change, the others run at that pace too, to show
-// what they make of it; then every 100 ms while they change only what does not show. Once a
-// round of their ticks has changed nothing at all, the window is still: their ticks are passed
-// over, with their phases kept, until an input or a longer timer changes something. The
-// virtual clock stays exact either way; only when their effects show is batched. Longer
-// timers and input show at once.
+// what they make of it; then every 100 ms while they change only what does not show. Such a
+// timer that has ticked since the last change, and changed nothing, is quiet: its ticks would
+// change nothing until something else does, so they are passed over, with its phase kept,
+// until an input or another timer changes something; a window whose timers of a few
+// milliseconds are all quiet wakes only for its longer ones. The virtual clock stays exact
+// either way; only when effects show is batched. Longer timers and input show at once.
 const int kShortTimerMs = 25;
 const qint64 kFrameMs = 17;
 // A short timer whose tick changed what shows this recently counts as moving something.
@@ -187,9 +188,12 @@ FormView::Dues FormView::dues() const {
     const qint64 due = timer->due();
     if (due < 0) continue;
     if (timer->interval() > kShortTimerMs) {
+      sooner(dues.any, due);
       sooner(dues.longTimer, due);
       continue;
     }
+    if (timer->countStart() > lastChange_) continue;  // quiet
+    sooner(dues.any, due);
     sooner(dues.shortTimer, due);
     if (timer->lastShowingTick() >= 0 && window_.now() - timer->lastShowingTick() < kMovingSpanMs)
       sooner(dues.movingTimer, due);
@@ -197,15 +201,10 @@ FormView::Dues FormView::dues() const {
   return dues;
 }
 
-bool FormView::still() const {
-  return window_.now() - lastChange_ >= kShortTimerMs;
-}
-
+// The quiet timers' ticks before the next tick of another timer are passed over.
 void FormView::runTicksUntil(qint64 time) {
-  if (still()) {
-    const qint64 longDue = dues().longTimer;
-    window_.passTicksUntil(longDue >= 0 ? std::min(time, longDue - 1) : time);
-  }
+  const qint64 next = dues().any;
+  window_.passTicksUntil(next >= 0 ? std::min(time, next - 1) : time);
   window_.runUntil(time);
 }
 
@@ -243,17 +242,14 @@ void FormView::armWake() {
   if (clock_ != Clock::Live) return;
   const Dues due = dues();
   qint64 at = due.longTimer >= 0 ? due.longTimer : kNever;
-  if (!still()) {
-    // Paced from the last wake too, so that a wake that showed nothing does not bring the
-    // next one at once.
-    const qint64 nextFrame = std::max(lastFrame_, lastWake_) + kFrameMs;
-    const bool justChanged = window_.now() - lastFrame_ < kMovingSpanMs;
-    if (due.movingTimer >= 0)
-      at = std::min(at, std::max(due.movingTimer, nextFrame));
-    else if (due.shortTimer >= 0)
-      at =
-          std::min(at, std::max(due.shortTimer, justChanged ? nextFrame : lastWake_ + kIdleWakeMs));
-  }
+  // Paced from the last wake too, so that a wake that showed nothing does not bring the next
+  // one at once.
+  const qint64 nextFrame = std::max(lastFrame_, lastWake_) + kFrameMs;
+  const bool justChanged = window_.now() - lastFrame_ < kMovingSpanMs;
+  if (due.movingTimer >= 0)
+    at = std::min(at, std::max(due.movingTimer, nextFrame));
+  else if (due.shortTimer >= 0)
+    at = std::min(at, std::max(due.shortTimer, justChanged ? nextFrame : lastWake_ + kIdleWakeMs));
   if (at == kNever) {
     wake_.stop();
     return;

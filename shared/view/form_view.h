@@ -27,7 +27,7 @@ class TextBoxWidget;
 // catches up with real time and every due tick runs in order. After each input or wake only
 // the properties that changed touch the widgets, in one frame. Timers of a few milliseconds
 // are run in batches at up to the screen's frame rate, more rarely while their ticks change
-// nothing that shows, and not at all while they change nothing.
+// nothing that shows; ticks that would change nothing at all are passed over.
 // A click on a text box that can be typed into gives it the keys until a click elsewhere;
 // meanwhile only Enter leaves it, for the default button. Alt with a letter that a shown,
 // enabled button marks clicks that button before the menu bar sees the letter. The client
@@ -64,11 +64,10 @@ class FormView : public QWidget {
   void catchUp();
   void runTicksUntil(qint64 time);
   void noteChanges();
-  bool still() const;
-  // The next due times of the short timers, of those of them that move something, and of
-  // the longer ones; -1 where none is due.
+  // The next due times of the timers that are not quiet: of any, of the short ones, of those
+  // of them that move something, and of the longer ones (never quiet); -1 where none is due.
   struct Dues {
-    qint64 shortTimer = -1, movingTimer = -1, longTimer = -1;
+    qint64 any = -1, shortTimer = -1, movingTimer = -1, longTimer = -1;
   };
   Dues dues() const;
   void wakeUp();
