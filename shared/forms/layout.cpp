@@ -134,9 +134,9 @@ class LayoutBuilder {
       else
         throw LayoutError("layout: unknown section " + k);
     }
-    for (const std::string& name : keyReceiverNames_) {
+    for (const auto& [name, keys] : keyReceiverNames_) {
       Control& receiver = w_.control(name);
-      w_.keyReceivers_.push_back({&receiver, receiver.shows()});
+      w_.keyReceivers_.push_back({&receiver, receiver.shows(), keys});
     }
   }
 
@@ -168,9 +168,9 @@ class LayoutBuilder {
       else if (k == "cursor")
         look.cursor = parseCursor(p, where);
       else if (k == "keyReceiver" && p.is_array())
-        keyReceiverNames_ = p.get<std::vector<std::string>>();
+        for (const json& receiver : p) keyReceiverNames_.push_back(keyReceiver(receiver));
       else if (k == "keyReceiver")
-        keyReceiverNames_ = {p.get<std::string>()};
+        keyReceiverNames_ = {{p.get<std::string>(), {}}};
       else
         throw LayoutError("Form: unknown property " + k);
     }
@@ -328,7 +328,14 @@ class LayoutBuilder {
   }
 
   Window& w_;
-  std::vector<std::string> keyReceiverNames_;
+  // A receiver is named alone, or as {"name": ..., "keys": [codes it takes first]}.
+  static std::pair<std::string, std::vector<int>> keyReceiver(const json& v) {
+    if (v.is_string()) return {v.get<std::string>(), {}};
+    for (auto& [k, p] : v.items())
+      if (k != "name" && k != "keys") throw LayoutError("Form: unknown key receiver property " + k);
+    return {v.at("name").get<std::string>(), v.value("keys", std::vector<int>{})};
+  }
+  std::vector<std::pair<std::string, std::vector<int>>> keyReceiverNames_;
 };
 
 std::unique_ptr<Window> buildWindow(std::string_view layout) {

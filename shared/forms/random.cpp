@@ -21,6 +21,7 @@ Random::Random(std::uint64_t seed) {
 }
 
 void Random::reseed(std::uint64_t seed) {
+  ++uses_;
   for (auto& word : state_) word = splitmix(seed);
 }
 
@@ -37,10 +38,12 @@ std::uint64_t Random::next() {
 }
 
 double Random::uniform() {
+  ++uses_;
   return static_cast<double>(next() >> 11) * 0x1.0p-53;
 }
 
 int Random::draw(int n) {
+  ++uses_;
   if (!scripted_.empty()) {
     const int result = scripted_.front();
     scripted_.pop_front();

@@ -32,12 +32,15 @@ class Random {
     scripted_.insert(scripted_.end(), results.begin(), results.end());
   }
   std::size_t pendingScripted() const { return scripted_.size(); }
+  // Counts the draws and reseeds so far.
+  unsigned long uses() const { return uses_; }
 
  private:
   std::uint64_t next();
   std::uint64_t state_[4];
   std::deque<int> scripted_;
   std::function<std::uint64_t()> clock_;
+  unsigned long uses_ = 0;
 };
 
 }  // namespace forms

@@ -6,12 +6,14 @@ void Timer::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   if (enabled) countFrom_ = *clock_;
   enabled_ = enabled;
+  queue_->noteSettingsChange();
   changed();
 }
 
 void Timer::setInterval(int interval) {
   if (interval == interval_) return;
   interval_ = interval;
+  queue_->noteSettingsChange();
   changed();
 }
 

@@ -18,6 +18,9 @@ class TimerQueue {
   Timer* first() const;
   inline Timer* takeDue(long time);  // the soonest timer due by time, or null
   inline void update(Timer& timer);  // its due time has changed
+  // Counts the writes that switched a timer or changed its interval.
+  unsigned long settingsChanges() const { return settingsChanges_; }
+  void noteSettingsChange() { ++settingsChanges_; }
 
  private:
   // The due time and the order listed in one number, so that the queue compares no timer.
@@ -34,6 +37,7 @@ class TimerQueue {
   std::vector<Entry> latestFirst_;
   std::vector<Timer*> taken_;
   long placeTakenFrom_ = 0;  // the key from which the taken timers may be the soonest
+  unsigned long settingsChanges_ = 0;
 };
 
 // A timer ticks when the time counted since it was enabled, or since its last tick,
@@ -53,15 +57,25 @@ class Timer {
 
   // When the next tick falls due, or -1 when none will.
   long due() const { return due_; }
+  // When one of its ticks last changed what the view shows, or -1.
+  long lastShowingTick() const { return lastShowingTick_; }
+  // When its count last started: at its last tick, or when it was switched on.
+  long countStart() const { return countFrom_; }
   void restartCountAt(long now) {
     countFrom_ = now;
     changed();
+  }
+  // Counts on as if every tick due by time had run, keeping the timer's phase.
+  void passTicksUntil(long time) {
+    if (due_ < 0 || due_ > time) return;
+    restartCountAt(countFrom_ + (time - countFrom_) / interval_ * interval_);
   }
 
   std::function<void()> onTimer;
 
  private:
   friend class TimerQueue;
+  friend class Window;
   void changed() {
     due_ = enabled_ && interval_ >= 1 ? countFrom_ + interval_ : -1;
     queue_->update(*this);
@@ -76,6 +90,7 @@ class Timer {
   int interval_ = 0;
   long countFrom_ = 0;
   long due_ = -1;  // kept with every change, since the queue compares it often
+  long lastShowingTick_ = -1;
 };
 
 // Inline, since every tick comes here.

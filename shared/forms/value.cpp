@@ -57,6 +57,8 @@ std::string Value::text() const {
 }
 
 Value& Value::operator=(std::string text) {
+  if (const std::string* held = std::get_if<std::string>(&content_); held && *held == text)
+    return *this;
   content_ = std::move(text);
   stamp_ = nextStamp();
   return *this;

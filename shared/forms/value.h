@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -96,6 +97,7 @@ class Value {
   Value(const Value&) = default;  // a copy holds what the original's last write gave it
   Value& operator=(const Value&) = default;
   Value& operator=(double number) {
+    if (holds(number)) return *this;
     content_ = number;
     numberTextFresh_ = false;
     stamp_ = nextStamp();
@@ -107,11 +109,15 @@ class Value {
   Value& operator+=(double amount) { return *this = number() + amount; }
   Value& operator-=(double amount) { return *this = number() - amount; }
   void clear() {
+    if (isEmpty()) return;
     content_ = std::monostate{};
     stamp_ = nextStamp();
   }
-  // Different for every write, 0 before the first: equal stamps mean equal contents.
+  // Different for every write that changes the contents, 0 before the first: equal stamps
+  // mean equal contents.
   std::uint64_t stamp() const { return stamp_; }
+  // The latest stamp of any Value: unchanged while no Value's contents change.
+  static std::uint64_t latestStamp() { return stampCounter(); }
 
   // Compares as a scenario or a handler would: texts exactly, everything else by number.
   bool sameAs(const Value& other) const;
@@ -124,10 +130,16 @@ class Value {
     return std::string_view(numberText_, numberTextSize_);
   }
   void formatNumberText() const;
-  static std::uint64_t nextStamp() {
-    static thread_local std::uint64_t last = 0;
-    return ++last;
+  // The same number again, told by its bits: 0 and -0 print differently.
+  bool holds(double number) const {
+    const double* held = std::get_if<double>(&content_);
+    return held && *held == number && std::signbit(*held) == std::signbit(number);
   }
+  static std::uint64_t& stampCounter() {
+    static thread_local std::uint64_t last = 0;
+    return last;
+  }
+  static std::uint64_t nextStamp() { return ++stampCounter(); }
   std::variant<std::monostate, double, std::string> content_;
   std::uint64_t stamp_ = 0;
   // The text of the number held, written at its first use after each change: a poll that

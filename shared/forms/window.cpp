@@ -121,11 +121,15 @@ void Window::noteShownKeyReceivers() {
   }
 }
 
-Control* Window::keyReceiver() const {
+Control* Window::keyReceiver(int code) const {
   if (keyReceivers_.size() == 1) return keyReceivers_.front().control;
-  for (const KeyReceiver& r : keyReceivers_)
-    if (r.control->shows() && r.control->enabled()) return r.control;
-  return nullptr;
+  Control* latest = nullptr;
+  for (const KeyReceiver& r : keyReceivers_) {
+    if (!r.control->shows() || !r.control->enabled()) continue;
+    if (std::find(r.keys.begin(), r.keys.end(), code) != r.keys.end()) return r.control;
+    if (!latest) latest = r.control;
+  }
+  return latest;
 }
 
 void Window::load() {
@@ -162,7 +166,7 @@ bool Window::pressDefaultButton() {
 void Window::keyDown(int code) {
   if (code == keys::kReturn && pressDefaultButton()) return;
   if (!keyReceivers_.empty()) {
-    Control* receiver = keyReceiver();
+    Control* receiver = keyReceiver(code);
     if (receiver && receiver->enabled() && receiver->onKeyDown)
       run([&] { receiver->onKeyDown(code); });
   } else if (onKeyDown) {
@@ -172,7 +176,7 @@ void Window::keyDown(int code) {
 
 void Window::keyUp(int code) {
   if (!keyReceivers_.empty()) {
-    Control* receiver = keyReceiver();
+    Control* receiver = keyReceiver(code);
     if (receiver && receiver->enabled() && receiver->onKeyUp) run([&] { receiver->onKeyUp(code); });
   } else if (onKeyUp) {
     run([&] { onKeyUp(code); });
@@ -190,6 +194,15 @@ long Window::nextDue() const {
   return next ? next->due() : -1;
 }
 
+Window::Revision Window::revision() const {
+  return {Value::latestStamp(), timerQueue_.settingsChanges(), random_.uses(), beeps_, ended_};
+}
+
+void Window::passTicksUntil(long time) {
+  for (auto& timer : timers_) timer->passTicksUntil(time);
+  now_ = std::max(now_, time);
+}
+
 void Window::runUntil(long time) {
   while (!ended_) {
     Timer* next = timerQueue_.takeDue(time);
@@ -197,7 +210,10 @@ void Window::runUntil(long time) {
     // An interval shortened below the time already counted falls due at once.
     now_ = std::max(now_, next->due());
     next->restartCountAt(now_);
+    const bool changedBefore = std::exchange(changed_, false);
     run(next->onTimer);
+    if (changed_) next->lastShowingTick_ = now_;
+    changed_ = changed_ || changedBefore;
   }
   now_ = std::max(now_, time);
 }

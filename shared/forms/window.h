@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,9 +66,10 @@ class Window : private ControlOwner {
   const std::vector<std::unique_ptr<Control>>& allControls() const { return controls_; }
   const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
   const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
-  // The control that takes the keys now, or nullptr: the layout's one key receiver; or, of
-  // several listed, the one shown most recently that still shows and is enabled.
-  Control* keyReceiver() const;
+  // The control that takes a key now, or nullptr: the layout's one key receiver; or, of
+  // several listed, the one shown most recently that still shows and is enabled, after the
+  // one of them that names that key as its own.
+  Control* keyReceiver(int code) const;
   bool menuBarShown() const;
   int clientHeight() const { return look_.height + (menuBarShown() ? 0 : kMenuBarTwips); }
 
@@ -101,6 +103,20 @@ class Window : private ControlOwner {
   void advance(long ms) { runUntil(now_ + ms); }
   void runUntil(long time);
   long nextDue() const;
+  // What the handlers have changed so far, beyond what changed() tells: the game state, the
+  // timers' settings, the random draws, the beeps and the end. Ticks that leave it and
+  // changed() as they were did nothing, and would do nothing again.
+  struct Revision {
+    std::uint64_t values = 0;
+    unsigned long timerSettings = 0, randomUses = 0;
+    int beeps = 0;
+    bool ended = false;
+    bool operator==(const Revision&) const = default;
+  };
+  Revision revision() const;
+  // For a window that every due tick would leave as it is: moves the clock to time as if they
+  // had run, each timer keeping its phase.
+  void passTicksUntil(long time);
 
   // The control a click at x, y of the client area lands on, or nullptr for the window.
   Control* controlAt(int x, int y) const;
@@ -136,7 +152,8 @@ class Window : private ControlOwner {
   std::map<std::string, Timer*> timerNames_;
   struct KeyReceiver {
     Control* control;
-    bool shown;  // as the end of the last handler left it
+    bool shown;             // as the end of the last handler left it
+    std::vector<int> keys;  // the keys it takes before the others while it shows
   };
   std::vector<KeyReceiver> keyReceivers_;  // the most recently shown first
   Control* defaultButton_ = nullptr;

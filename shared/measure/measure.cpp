@@ -2,8 +2,12 @@
 // window-reference (one empty QWidget) in turn on the current display and prints each figure
 // beside the reference's and as a ratio to it, medians of the runs: first paint (from the
 // start of the process to the first damage of its mapped window), peak RSS idle and after
-// play, CPU and wakeups idle and in play. STEPS, played into the window after the idle span:
-// "click X Y" (pixels from its top left), "key KEYSYM" or "wait MS", separated by commas.
+// play, CPU and wakeups idle and in play, frames a second idle and in play, and the median
+// and longest interval between frames in play (from the X server's times of the window's
+// drawing). STEPS, played into the window after the idle span: "click X Y" (pixels from its
+// top left), "key KEYSYM" or "wait MS", separated by commas. One connection to the display
+// stays open for the whole run, so a server that resets when its last client leaves does
+// not reset between the programs.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +20,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "measure/process_usage.h"
@@ -37,12 +40,26 @@ struct Options {
 };
 
 struct Figures {
-  double firstPaintMs, idleKb, playKb, idleCpu, idleWakeups, playCpu, playWakeups;
+  double firstPaintMs, idleKb, playKb, idleCpu, idleWakeups, idleFrames, playCpu, playWakeups,
+      playFrames, medianFrameMs, longestFrameMs, slowFramesPercent;
   int width, height;
 };
 
-void sleepFor(double seconds) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+// The median and the longest interval between frames, and the share of intervals longer
+// than two frames of a 60 Hz screen; all 0 with fewer than two frames.
+struct FrameIntervals {
+  double medianMs = 0, longestMs = 0, slowPercent = 0;
+};
+FrameIntervals frameIntervals(const std::vector<unsigned long>& frames) {
+  std::vector<double> intervals;
+  for (std::size_t k = 1; k < frames.size(); ++k)
+    intervals.push_back(static_cast<double>(frames[k] - frames[k - 1]));
+  if (intervals.empty()) return {};
+  std::sort(intervals.begin(), intervals.end());
+  const std::size_t n = intervals.size();
+  const double median = n % 2 ? intervals[n / 2] : (intervals[n / 2 - 1] + intervals[n / 2]) / 2;
+  const auto slow = intervals.end() - std::upper_bound(intervals.begin(), intervals.end(), 33.0);
+  return {median, intervals.back(), 100.0 * static_cast<double>(slow) / static_cast<double>(n)};
 }
 
 void play(XWatch& watch, const std::string& steps) {
@@ -62,15 +79,15 @@ void play(XWatch& watch, const std::string& steps) {
     } else if (verb == "wait") {
       double ms;
       if (!(words >> ms)) throw std::runtime_error("wait needs MS: " + step);
-      sleepFor(ms / 1000);
+      watch.watchFramesFor(ms / 1000);
     } else {
       throw std::runtime_error("unknown step: " + step);
     }
   }
 }
 
-Figures measureOnce(const std::vector<std::string>& command, const Options& options) {
-  XWatch watch;
+Figures measureOnce(XWatch& watch, const std::vector<std::string>& command,
+                    const Options& options) {
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -91,14 +108,23 @@ Figures measureOnce(const std::vector<std::string>& command, const Options& opti
   f.firstPaintMs = std::chrono::duration<double, std::milli>(watch.firstPaint() - start).count();
   f.width = watch.width();
   f.height = watch.height();
-  sleepFor(1);  // start-up work that follows the first frame is not idling
+  watch.watchFramesFor(1);  // start-up work that follows the first frame is not idling
+  watch.takeFrames();
   const auto idleFrom = measure::usageOf(pid);
-  sleepFor(options.idleSeconds);
+  watch.watchFramesFor(options.idleSeconds);
   const auto idleTo = measure::usageOf(pid);
+  f.idleFrames = watch.takeFrames().size() / options.idleSeconds;
   play(watch, options.input);
+  watch.takeFrames();
   const auto playFrom = measure::usageOf(pid);
-  sleepFor(options.playSeconds);
+  watch.watchFramesFor(options.playSeconds);
   const auto playTo = measure::usageOf(pid);
+  const std::vector<unsigned long> frames = watch.takeFrames();
+  f.playFrames = frames.size() / options.playSeconds;
+  const FrameIntervals intervals = frameIntervals(frames);
+  f.medianFrameMs = intervals.medianMs;
+  f.longestFrameMs = intervals.longestMs;
+  f.slowFramesPercent = intervals.slowPercent;
   if (waitpid(pid, nullptr, WNOHANG) != 0) throw std::runtime_error(command[0] + " ended early");
   f.idleKb = idleTo.peakKb;
   f.playKb = playTo.peakKb;
@@ -161,12 +187,13 @@ int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     const std::string program = programPath(options.program);
     const std::string reference = programPath("window-reference");
+    XWatch watch;
     std::vector<Figures> programRuns, referenceRuns;
     for (int run = 0; run < options.runs; ++run) {
-      programRuns.push_back(measureOnce({program}, options));
+      programRuns.push_back(measureOnce(watch, {program}, options));
       const Figures& first = programRuns.front();
       referenceRuns.push_back(measureOnce(
-          {reference, std::to_string(first.width), std::to_string(first.height)}, options));
+          watch, {reference, std::to_string(first.width), std::to_string(first.height)}, options));
     }
     const std::string name = std::filesystem::path(options.program).filename().string();
     std::printf("%s beside window-reference (one empty QWidget of %d×%d px), medians of %d runs\n",
@@ -180,8 +207,13 @@ int main(int argc, char** argv) {
     row("peak RSS after play, MB", &Figures::playKb, 1 / 1024.0);
     row("CPU idle, % of a core", &Figures::idleCpu);
     row("wakeups/s idle", &Figures::idleWakeups);
+    row("frames/s idle", &Figures::idleFrames);
     row("CPU in play, % of a core", &Figures::playCpu);
     row("wakeups/s in play", &Figures::playWakeups);
+    row("frames/s in play", &Figures::playFrames);
+    row("median frame interval, ms", &Figures::medianFrameMs);
+    row("longest frame interval, ms", &Figures::longestFrameMs);
+    row("intervals over 33 ms, %", &Figures::slowFramesPercent);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "window-measure: " << error.what() << "\n";

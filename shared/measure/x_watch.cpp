@@ -7,7 +7,7 @@
 #include <poll.h>
 
 #include <stdexcept>
-#include <thread>
+#include <utility>
 
 namespace measure {
 
@@ -17,9 +17,8 @@ int ignoreErrors(Display*, XErrorEvent*) {
   return 0;
 }
 
-void settle() {
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-}
+// Qt sends a frame as a few images at once: drawing this close to the last is the same frame.
+const unsigned long kFrameGapMs = 3;
 }  // namespace
 
 XWatch::XWatch() : display_(XOpenDisplay(nullptr)) {
@@ -59,15 +58,16 @@ bool XWatch::waitForFirstPaint(pid_t pid, Clock::time_point deadline) {
       XNextEvent(display_, &event);
       // Watching from the window's creation on, so no drawing of the mapped window is missed.
       if (event.type == CreateNotify)
-        XDamageCreate(display_, event.xcreatewindow.window, XDamageReportNonEmpty);
+        XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
       if (event.type == damageEvent_ + XDamageNotify) {
         const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
         if (belongsTo(damage.drawable, pid)) {
           firstPaint_ = Clock::now();
           window_ = damage.drawable;
+          frames_.clear();
+          noteDamage(damage.timestamp);
           return true;
         }
-        XDamageSubtract(display_, damage.damage, None, None);
       }
     }
     const auto left =
@@ -75,6 +75,38 @@ bool XWatch::waitForFirstPaint(pid_t pid, Clock::time_point deadline) {
     poll(&connection, 1, static_cast<int>(std::max<long>(1, left.count())));
   }
   return false;
+}
+
+void XWatch::watchFrames(Clock::time_point until) {
+  pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+  for (;;) {
+    while (XPending(display_)) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == CreateNotify)
+        XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
+      const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+      if (event.type == damageEvent_ + XDamageNotify && damage.drawable == window_)
+        noteDamage(damage.timestamp);
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+    if (left.count() <= 0) return;
+    poll(&connection, 1, static_cast<int>(left.count()));
+  }
+}
+
+void XWatch::watchFramesFor(double seconds) {
+  watchFrames(Clock::now() +
+              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+std::vector<unsigned long> XWatch::takeFrames() {
+  return std::exchange(frames_, {});
+}
+
+void XWatch::noteDamage(unsigned long serverTime) {
+  if (frames_.empty() || serverTime - lastDamage_ > kFrameGapMs) frames_.push_back(serverTime);
+  lastDamage_ = serverTime;
 }
 
 int XWatch::width() const {
@@ -98,7 +130,7 @@ void XWatch::click(int x, int y) {
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
   XFlush(display_);
-  settle();
+  watchFramesFor(0.05);
 }
 
 void XWatch::key(const std::string& keysym) {
@@ -108,7 +140,7 @@ void XWatch::key(const std::string& keysym) {
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   XFlush(display_);
-  settle();
+  watchFramesFor(0.05);
 }
 
 }  // namespace measure

@@ -13,6 +13,7 @@
 #include "view/form_view.h"
 #include "view/look.h"
 #include "view/style.h"
+#include "startup/x_shared_memory.h"
 
 namespace view {
 
@@ -68,10 +69,7 @@ int runGame(int argc, char** argv, const forms::GameDefinition& game) {
     return 1;
   }
   provideRuntimeFolder();
-  // Through memory shared with the X server, Qt waits for the server to be done with a frame
-  // before it paints the next: a round trip and several wakeups for every frame in play. The
-  // few rectangles a frame changes travel as cheaply through the connection.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  chooseXSharedMemory();
   Preparation preparation(game);
   // The games take no command line: Qt is given the program's name alone, so that its own
   // options (-reverse, -platform) do nothing, while its environment variables still apply.

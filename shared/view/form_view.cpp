@@ -20,15 +20,21 @@ namespace view {
 namespace {
 // The menu bar is drawn at the height the client area gains without it.
 const int kMenuBarPixels = toPixels(forms::kMenuBarTwips);
-// Timers of a few milliseconds run in batches: every 50 ms while the window keeps changing,
-// every 100 ms while their ticks change nothing that shows. The virtual clock stays exact
-// either way; only when their effects show is batched. A frame of a window that keeps
-// changing costs Qt about a third of a millisecond whatever it shows, so 20 frames a second
-// keep a game in play under 1 % of a core, and a sprite stepping every 25 ms or every few
-// milliseconds moves as far in each frame; input shows at once.
+// Timers of a few milliseconds run in batches, one a frame. While their ticks change what
+// shows, a frame comes when the next of those falls due, but at most one every 17 ms (about
+// the screen's 60 a second); right after a change, the others run at that pace too, to show
+// what they make of it; then every 100 ms while they change only what does not show. Such a
+// timer that has ticked since the last change, and changed nothing, is quiet: its ticks would
+// change nothing until something else does, so they are passed over, with its phase kept,
+// until an input or another timer changes something; a window whose timers of a few
+// milliseconds are all quiet wakes only for its longer ones. The virtual clock stays exact
+// either way; only when effects show is batched. Longer timers and input show at once.
 const int kShortTimerMs = 25;
-const qint64 kBusyWakeMs = 50;
+const qint64 kFrameMs = 17;
+// A short timer whose tick changed what shows this recently counts as moving something.
+const qint64 kMovingSpanMs = 2 * kShortTimerMs;
 const qint64 kIdleWakeMs = 100;
+const qint64 kNever = std::numeric_limits<qint64>::max();
 
 // Alt, with or without Shift, and a letter or digit: what an access key is typed as.
 bool isAltLetter(const QKeyEvent& key) {
@@ -173,26 +179,59 @@ void FormView::addMenuItems(QMenu* menu, forms::MenuItem& item) {
 }
 
 void FormView::catchUp() {
-  if (clock_ == Clock::Live) window_.runUntil(realTime_.elapsed());
+  if (clock_ == Clock::Live) runTicksUntil(realTime_.elapsed());
+}
+
+FormView::Dues FormView::dues() const {
+  Dues dues;
+  const auto sooner = [](qint64& next, qint64 due) {
+    if (next < 0 || due < next) next = due;
+  };
+  for (auto& timer : window_.timers()) {
+    const qint64 due = timer->due();
+    if (due < 0) continue;
+    if (timer->interval() > kShortTimerMs) {
+      sooner(dues.any, due);
+      sooner(dues.longTimer, due);
+      continue;
+    }
+    if (timer->countStart() > lastChange_) continue;  // quiet
+    sooner(dues.any, due);
+    sooner(dues.shortTimer, due);
+    if (timer->lastShowingTick() >= 0 && window_.now() - timer->lastShowingTick() < kMovingSpanMs)
+      sooner(dues.movingTimer, due);
+  }
+  return dues;
+}
+
+// The quiet timers' ticks before the next tick of another timer are passed over.
+void FormView::runTicksUntil(qint64 time) {
+  const qint64 next = dues().any;
+  window_.passTicksUntil(next >= 0 ? std::min(time, next - 1) : time);
+  window_.runUntil(time);
+}
+
+void FormView::noteChanges() {
+  const forms::Window::Revision revision = window_.revision();
+  if (window_.changed() || revision != revision_) lastChange_ = window_.now();
+  revision_ = revision;
 }
 
 void FormView::input(const std::function<void()>& apply) {
   catchUp();
   apply();
-  afterTicks(true);
+  afterTicks();
 }
 
 void FormView::wakeUp() {
   lastWake_ = realTime_.elapsed();
-  // Only what the short timers changed keeps frames at the busy pace: a longer timer's tick
-  // shows at once, and a batch after it that changes nothing waits the idle pace.
-  window_.runUntil(longWake_ >= 0 ? std::min(longWake_ - 1, lastWake_) : lastWake_);
-  afterTicks(window_.changed());
+  afterTicks();
 }
 
-void FormView::afterTicks(bool busy) {
+void FormView::afterTicks() {
   catchUp();
-  busy_ = busy;
+  noteChanges();
+  if (window_.changed()) lastFrame_ = realTime_.elapsed();
   sync();
   if (window_.ended()) {
     wake_.stop();
@@ -204,20 +243,20 @@ void FormView::afterTicks(bool busy) {
 
 void FormView::armWake() {
   if (clock_ != Clock::Live) return;
-  qint64 longDue = -1, shortDue = -1;
-  for (auto& timer : window_.timers()) {
-    const qint64 due = timer->due();
-    qint64& next = timer->interval() <= kShortTimerMs ? shortDue : longDue;
-    if (due >= 0 && (next < 0 || due < next)) next = due;
-  }
-  if (longDue < 0 && shortDue < 0) {
+  const Dues due = dues();
+  qint64 at = due.longTimer >= 0 ? due.longTimer : kNever;
+  // Paced from the last wake too, so that a wake that showed nothing does not bring the next
+  // one at once.
+  const qint64 nextFrame = std::max(lastFrame_, lastWake_) + kFrameMs;
+  const bool justChanged = window_.now() - lastFrame_ < kMovingSpanMs;
+  if (due.movingTimer >= 0)
+    at = std::min(at, std::max(due.movingTimer, nextFrame));
+  else if (due.shortTimer >= 0)
+    at = std::min(at, std::max(due.shortTimer, justChanged ? nextFrame : lastWake_ + kIdleWakeMs));
+  if (at == kNever) {
     wake_.stop();
     return;
   }
-  qint64 at = longDue >= 0 ? longDue : std::numeric_limits<qint64>::max();
-  if (shortDue >= 0)
-    at = std::min(at, std::max(shortDue, lastWake_ + (busy_ ? kBusyWakeMs : kIdleWakeMs)));
-  longWake_ = at == longDue ? longDue : -1;
   wake_.start(static_cast<int>(std::max<qint64>(at - realTime_.elapsed(), 0)));
 }
 

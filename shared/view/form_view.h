@@ -25,8 +25,9 @@ class TextBoxWidget;
 // Shows a game's window as a real window and drives it. In live mode real time runs the
 // virtual clock: before each input, and on one wake armed for the next due timer, the clock
 // catches up with real time and every due tick runs in order. After each input or wake only
-// the properties that changed touch the widgets. Timers of a few milliseconds are run in
-// batches at frame rate, more rarely while their ticks change nothing that shows.
+// the properties that changed touch the widgets, in one frame. Timers of a few milliseconds
+// are run in batches at up to the screen's frame rate, more rarely while their ticks change
+// nothing that shows; ticks that would change nothing at all are passed over.
 // A click on a text box that can be typed into gives it the keys until a click elsewhere;
 // meanwhile only Enter leaves it, for the default button. Alt with a letter that a shown,
 // enabled button marks clicks that button before the menu bar sees the letter. The client
@@ -61,8 +62,16 @@ class FormView : public QWidget {
   // changed shows after it.
   void input(const std::function<void()>& apply);
   void catchUp();
+  void runTicksUntil(qint64 time);
+  void noteChanges();
+  // The next due times of the timers that are not quiet: of any, of the short ones, of those
+  // of them that move something, and of the longer ones (never quiet); -1 where none is due.
+  struct Dues {
+    qint64 any = -1, shortTimer = -1, movingTimer = -1, longTimer = -1;
+  };
+  Dues dues() const;
   void wakeUp();
-  void afterTicks(bool busy);
+  void afterTicks();
   void sync();
   void syncControl(const forms::Control& control);
   void releaseHiddenPictures();
@@ -109,8 +118,9 @@ class FormView : public QWidget {
   QElapsedTimer realTime_;
   QTimer wake_;
   qint64 lastWake_ = -1000;
-  qint64 longWake_ = -1;  // the due time of the longer timer the wake is for, if it is
-  bool busy_ = true;
+  qint64 lastFrame_ = -1000;  // when a wake or an input last changed what shows
+  qint64 lastChange_ = 0;     // when anything last changed, by the revision and changed()
+  forms::Window::Revision revision_;
 };
 
 }  // namespace view

@@ -246,4 +246,43 @@ TEST_F(SeveralReceivers, DisabledOrAllHiddenTheKeysGoNowhere) {
   EXPECT_EQ(keys, (std::vector<std::string>{"A38"}));
 }
 
+// Receivers that name keys of their own take those first while they show.
+TEST(OwnKeys, AShownReceiverTakesItsOwnKeysAndTheLastShownTheRest) {
+  std::unique_ptr<forms::Window> w = forms::buildWindow(R"({
+    "form": {"name": "F", "width": 1000, "height": 1000,
+             "keyReceiver": [{"name": "Left", "keys": [37]}, {"name": "Right", "keys": [39]}, "Any"]},
+    "controls": [
+      {"name": "Left", "kind": "PictureBox", "left": 0, "top": 0, "width": 100, "height": 100},
+      {"name": "Right", "kind": "PictureBox", "left": 200, "top": 0, "width": 100, "height": 100,
+       "visible": false},
+      {"name": "Any", "kind": "PictureBox", "left": 400, "top": 0, "width": 100, "height": 100,
+       "visible": false},
+      {"name": "Go", "kind": "CommandButton", "left": 0, "top": 500, "width": 100, "height": 100}]})");
+  std::vector<std::string> keys;
+  for (const char* name : {"Left", "Right", "Any"}) {
+    w->control(name).onKeyDown = [&keys, name](int code) {
+      keys.push_back(name + std::to_string(code));
+    };
+    w->control(name).onKeyUp = [&keys, name](int code) {
+      keys.push_back(name + std::to_string(-code));
+    };
+  }
+  w->control("Go").onClick = [&] { w->control("Right").setVisible(true); };
+  w->click(w->control("Go"));
+  for (int code : {37, 39, 32, 38}) {
+    w->keyDown(code);
+    w->keyUp(code);
+  }
+  w->control("Go").onClick = [&] { w->control("Any").setVisible(true); };
+  w->click(w->control("Go"));
+  w->keyDown(37);
+  w->keyDown(32);
+  w->control("Go").onClick = [&] { w->control("Left").setVisible(false); };
+  w->click(w->control("Go"));
+  w->keyDown(37);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Left37", "Left-37", "Right39", "Right-39", "Right32",
+                                            "Right-32", "Right38", "Right-38", "Left37", "Any32",
+                                            "Any37"}));
+}
+
 }  // namespace

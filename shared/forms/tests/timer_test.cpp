@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "forms/layout.h"
 
 namespace {
@@ -148,6 +150,50 @@ TEST_F(TieFixture, ATickCanRetimeOneThatTickedWithIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"B5", "A10", "B10", "C10", "A13", "B15", "A16", "A19",
                                            "B20", "C20"}));
   EXPECT_EQ(dueDuringTheLastTickAtTen, 13);
+}
+
+TEST_F(TimerFixture, PassedOverTicksKeepThePhaseAndRunNone) {
+  w->timer("Fast").setInterval(7);
+  w->timer("Fast").setEnabled(true);
+  int fast = 0;
+  w->timer("Fast").onTimer = [&] { ++fast; };
+  w->passTicksUntil(250);
+  EXPECT_EQ(w->now(), 250);
+  EXPECT_TRUE(ticks.empty());
+  EXPECT_EQ(fast, 0);
+  EXPECT_EQ(w->timer("Fast").due(), 252);  // 36 sevens passed over
+  w->advance(60);
+  EXPECT_EQ(ticks, (std::vector<long>{300}));
+  EXPECT_EQ(fast, 9);  // 252 to 308
+}
+
+// What a tick changed beyond what shows: the state, the timers' settings, the random draws
+// and the beeps; writing what a field already holds is no change.
+TEST_F(TimerFixture, TheRevisionMovesWithEveryChangeAndOnlyThen) {
+  forms::Value& value = w->field("Score");
+  value = 3;
+  const std::vector<std::function<void()>> changes{
+      [&] { value = 4; },           [&] { value = "4"; },
+      [&] { value.clear(); },       [&] { t.setInterval(50); },
+      [&] { t.setEnabled(false); }, [&] { w->randomDraw(6); },
+      [&] { w->beep(); },           [&] { w->end(); }};
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    const forms::Window::Revision before = w->revision();
+    changes[k]();
+    EXPECT_FALSE(w->revision() == before) << "change " << k;
+  }
+  const std::uint64_t stamp = value.stamp();
+  const forms::Window::Revision before = w->revision();
+  value.clear();
+  t.setEnabled(false);
+  t.setInterval(50);
+  EXPECT_TRUE(w->revision() == before);
+  value = 5;
+  const forms::Window::Revision afterFive = w->revision();
+  value = 5;
+  value = 5.0;
+  EXPECT_TRUE(w->revision() == afterFive);
+  EXPECT_NE(value.stamp(), stamp);
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ std::string ending(pid_t pid) {
 std::string deadDisplay() {
   int number = 9100;
   while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-  return ":" + std::to_string(number);
+  std::string display = ":";
+  display += std::to_string(number);
+  return display;
 }
 
 struct FailedStart {
