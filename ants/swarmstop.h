@@ -69,20 +69,6 @@ class Swarmstop : public forms::Game, private LayoutBindings {
   std::array<forms::Control*, 4> regularCans;  // RCan1 to RCan4
   std::array<forms::Control*, 4> superCans;    // SCan1 to SCan4
 
-  forms::Value& DifficultyLevel;
-  forms::Value& SelectedSpray;
-  forms::Value& RegularSprays;
-  forms::Value& SuperSprays;
-  forms::Value& LeftAntRHits;
-  forms::Value& UpAntRHits;
-  forms::Value& RightAntRHits;
-  forms::Value& DownAntRHits;
-  forms::Value& AntsKilled;
-  forms::Value& MoreCansTicks;
-  forms::Value& SpawnDraw;
-  forms::Value& CanDraw;
-  forms::Value& CanBonus;
-
   // Black left, top, right, bottom, then red left, top, right, bottom.
   std::array<Lane, 8> lanes;
 };

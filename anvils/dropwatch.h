@@ -53,12 +53,6 @@ class Dropwatch : public forms::Game, private LayoutBindings {
 
   forms::Window& window;
 
-  forms::Value& Score;
-  forms::Value& BestScore;
-  forms::Value& TitleStep;
-  forms::Value& GameRunning;
-  forms::Value& Crushed;
-
   std::array<Lane, 5> lanes;
   std::array<Spawner, 2> spawners;
 };

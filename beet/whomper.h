@@ -42,15 +42,6 @@ class Whomper : public forms::Game, private LayoutBindings {
   forms::Window& window;
 
   std::array<forms::Control*, 9> cells;
-
-  forms::Value& BeetCell;
-  forms::Value& GameArmed;
-  forms::Value& Points;
-  forms::Value& HitSinceMove;
-  forms::Value& BonusDraw;
-  forms::Value& BonusHit;
-  forms::Value& CheatOn;
-  forms::Value& CheatBlink;
 };
 
 }  // namespace beet

@@ -48,21 +48,6 @@ class Squaretrek : public forms::Game, private LayoutBindings {
   void bindMenus();
 
   forms::Window& window;
-
-  forms::Value& Level;
-  forms::Value& PlayerStep;
-  forms::Value& BadStep;
-  forms::Value& SpeedBoosts;
-  forms::Value& DistanceY;
-  forms::Value& DistanceX;
-  forms::Value& WanderSteps;
-  forms::Value& BlockCoord;
-  forms::Value& BadCoord;
-  forms::Value& BadChoice;
-  forms::Value& GoodCentreX;
-  forms::Value& GoodCentreY;
-  forms::Value& BadCentreX;
-  forms::Value& BadCentreY;
 };
 
 }  // namespace blocks

@@ -4,10 +4,10 @@
 #
 #   add_game(PROGRAM Whomper NAMESPACE beet TITLE "Whomper" SOURCES board.cpp menus.cpp)
 #
-# The folder holds layout.json, main.cpp, pictures/*.svg (icon.svg among them) and
+# The folder holds layout.json, state.json, main.cpp, pictures/*.svg (icon.svg among them) and
 # scenarios/*.scenario. The library defines NAMESPACE::definition(); the game's class derives
 # from NAMESPACE::LayoutBindings ("NAMESPACE/layout_bindings.h"), which the build writes from
-# layout.json.
+# layout.json and state.json.
 set(GAME_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(MONKEY_EVENTS 20000)
 # The two builds play different seeds; an even seed ends the real window by its Exit item.
@@ -57,9 +57,10 @@ function(add_game)
   add_custom_command(
     OUTPUT ${bindings_h} ${bindings_cpp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bindings}/${G_NAMESPACE}
-    COMMAND layout-bindings ${CMAKE_CURRENT_SOURCE_DIR}/layout.json ${G_NAMESPACE} ${bindings_h}
-            ${bindings_cpp}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/layout.json layout-bindings
+    COMMAND layout-bindings ${CMAKE_CURRENT_SOURCE_DIR}/layout.json
+            ${CMAKE_CURRENT_SOURCE_DIR}/state.json ${G_NAMESPACE} ${bindings_h} ${bindings_cpp}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/layout.json ${CMAKE_CURRENT_SOURCE_DIR}/state.json
+            layout-bindings
     VERBATIM)
   add_library(${lib} STATIC ${G_SOURCES} ${layout_cpp} ${bindings_h} ${bindings_cpp})
   target_link_libraries(${lib} PUBLIC forms)

@@ -84,16 +84,6 @@ class Stepcaller : public forms::Game, private LayoutBindings {
   forms::Control& RedLight;    // Shape1 (2)
   std::array<Dancer, 3> dancers;
   std::array<Direction, 4> directions;  // Left, Up, Right, Down
-
-  forms::Value& Level;
-  forms::Value& Points;
-  forms::Value& Skill;
-  forms::Value& Mistakes;
-  forms::Value& SpecialStep;
-  forms::Value& GameWon;
-  forms::Value& CallDraw;
-  forms::Value& ShowPoseDraw;
-  forms::Value& AboutFrameStep;
 };
 
 }  // namespace dance

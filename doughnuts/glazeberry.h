@@ -61,16 +61,6 @@ class Glazeberry : public forms::Game, private LayoutBindings {
   void bindDoughnuts();
 
   forms::Window& window;
-
-  forms::Value& SprinkledCell;
-  forms::Value& SprinkleRoll;
-  forms::Value& RegularCell;
-  forms::Value& Points;
-  forms::Value& PointsBefore;
-  forms::Value& TitleDonutRoll;
-  forms::Value& PlayerCell;
-  forms::Value& Coin;
-  forms::Value& BadCell;
 };
 
 }  // namespace doughnuts

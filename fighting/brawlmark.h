@@ -74,35 +74,6 @@ class Brawlmark : public forms::Game, private LayoutBindings {
   std::array<forms::Control*, 4> actionButtons;
 
   std::array<forms::Control*, 4> opponentStats;
-
-  forms::Value& SkillPoints;
-  forms::Value& Fighting;
-  forms::Value& Dodging;
-  forms::Value& FighterName;
-  forms::Value& Level;
-  forms::Value& OppFighting;
-  forms::Value& OppDodging;
-  forms::Value& OppSplitRoll;
-  forms::Value& OppBonusSide;
-  forms::Value& Health;
-  forms::Value& OppHealth;
-  forms::Value& Score;
-  forms::Value& SuperPoints;
-  forms::Value& SuperAttacks;
-  forms::Value& HardRest;
-  forms::Value& HideOpponentStats;
-  forms::Value& PoseFrame;
-  forms::Value& TitleStep;
-  forms::Value& SavedFighting;
-  forms::Value& SavedDodging;
-  forms::Value& DamageRoll;
-  forms::Value& AttackRange;
-  forms::Value& AttackRoll;
-  forms::Value& OppAttackRange;
-  forms::Value& OppAttackRoll;
-  forms::Value& OppMoveRoll;
-  forms::Value& HardRestRoll;
-  forms::Value& RestRoll;
 };
 
 }  // namespace fighting

@@ -77,18 +77,6 @@ class Binsweep : public forms::Game, private LayoutBindings {
 
   forms::Window& window;
 
-  forms::Value& TimeLeft;
-  forms::Value& PlayMode;
-  forms::Value& MoveDelay;
-  forms::Value& CanSpot;
-  forms::Value& TrashInCan;
-  forms::Value& TrashValue;
-  forms::Value& Cents;
-  forms::Value& Dollars;
-  forms::Value& TotalRecycled;
-  forms::Value& Payout;
-  forms::Value& TripStep;
-
   std::array<Lane, kLanes> lanes;
 };
 
