@@ -1,4 +1,4 @@
-#include "adventure/saurtrek.h"
+#include "adventure/definition.h"
 #include "view/run.h"
 
 int main(int argc, char** argv) {

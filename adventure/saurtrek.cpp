@@ -2,8 +2,6 @@
 
 namespace adventure {
 
-extern const std::string_view layoutText;
-
 Saurtrek::Saurtrek(forms::Window& w)
     : LayoutBindings(w),
       window(w),
@@ -35,11 +33,6 @@ Saurtrek::Saurtrek(forms::Window& w)
   bindTown();
   bindShops();
   bindTownTalk();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Saurtrek>("Saurtrek", layoutText, "adventure");
-  return game;
 }
 
 }  // namespace adventure

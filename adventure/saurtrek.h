@@ -11,8 +11,6 @@
 
 namespace adventure {
 
-const forms::GameDefinition& definition();
-
 // Saurtrek: the Saurvale adventure, one window played with the mouse. The layout bindings
 // name the window's controls, timers, menu items and game-state fields; each area of the game
 // registers its handlers on construction. Time moves only with the player's actions (one game

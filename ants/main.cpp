@@ -1,4 +1,4 @@
-#include "ants/swarmstop.h"
+#include "ants/definition.h"
 #include "view/run.h"
 
 int main(int argc, char** argv) {

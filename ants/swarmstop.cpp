@@ -2,8 +2,6 @@
 
 namespace ants {
 
-extern const std::string_view layoutText;
-
 Swarmstop::Swarmstop(forms::Window& w)
     : LayoutBindings(w),
       window(w),
@@ -53,11 +51,6 @@ Swarmstop::Swarmstop(forms::Window& w)
   bindLanes();
   bindSpraying();
   bindCans();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Swarmstop>("Swarmstop", layoutText, "ants");
-  return game;
 }
 
 }  // namespace ants

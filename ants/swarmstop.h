@@ -8,8 +8,6 @@
 
 namespace ants {
 
-const forms::GameDefinition& definition();
-
 // Swarmstop: ants walk eight lanes from the four sides of the field towards the picnic and
 // the player sprays them with clicks, spending regular or super sprays; dropped cans refill
 // the stocks, and an ant that reaches the picnic ends the game. Binds its window on

@@ -2,8 +2,6 @@
 
 namespace anvils {
 
-extern const std::string_view layoutText;
-
 Dropwatch::Dropwatch(forms::Window& w)
     : LayoutBindings(w),
       window(w),
@@ -18,11 +16,6 @@ Dropwatch::Dropwatch(forms::Window& w)
   bindLanes();
   bindPlayer();
   bindTitle();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Dropwatch>("Dropwatch", layoutText, "anvils");
-  return game;
 }
 
 }  // namespace anvils

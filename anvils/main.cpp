@@ -1,4 +1,4 @@
-#include "anvils/dropwatch.h"
+#include "anvils/definition.h"
 #include "view/run.h"
 
 int main(int argc, char** argv) {

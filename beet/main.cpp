@@ -1,4 +1,4 @@
-#include "beet/whomper.h"
+#include "beet/definition.h"
 #include "view/run.h"
 
 int main(int argc, char** argv) {

@@ -2,18 +2,11 @@
 
 namespace beet {
 
-extern const std::string_view layoutText;
-
 Whomper::Whomper(forms::Window& w)
     : LayoutBindings(w), window(w), cells{&Picture1, &Picture2, &Picture3, &Picture4, &Picture5,
                                           &Picture6, &Picture7, &Picture8, &Picture9} {
   bindBoard();
   bindMenus();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Whomper>("Whomper", layoutText, "beet");
-  return game;
 }
 
 }  // namespace beet

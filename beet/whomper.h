@@ -7,8 +7,6 @@
 
 namespace beet {
 
-const forms::GameDefinition& definition();
-
 // Whomper: a beet jumps between the nine cells of a board and the player clicks it before
 // it jumps again. Binds its window on construction; the handlers then run on its events.
 class Whomper : public forms::Game, private LayoutBindings {

@@ -1,4 +1,4 @@
-#include "blocks/squaretrek.h"
+#include "blocks/definition.h"
 #include "view/run.h"
 
 int main(int argc, char** argv) {

@@ -5,8 +5,6 @@
 
 namespace blocks {
 
-const forms::GameDefinition& definition();
-
 // Squaretrek: the player's block collects the ten purple blocks of each level over the
 // playing space while a bad block hunts it. Binds its window on construction; the handlers
 // then run on its events. The window has no Load: every GameState value starts empty, and

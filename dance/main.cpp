@@ -1,4 +1,4 @@
-#include "dance/stepcaller.h"
+#include "dance/definition.h"
 #include "view/run.h"
 
 int main(int argc, char** argv) {

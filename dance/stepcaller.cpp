@@ -3,8 +3,6 @@
 
 namespace dance {
 
-extern const std::string_view layoutText;
-
 Stepcaller::Stepcaller(forms::Window& w)
     : LayoutBindings(w),
       window(w),
@@ -21,11 +19,6 @@ Stepcaller::Stepcaller(forms::Window& w)
   bindChallenge();
   bindLevels();
   bindModes();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Stepcaller>("Stepcaller", layoutText, "dance");
-  return game;
 }
 
 }  // namespace dance

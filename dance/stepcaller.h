@@ -7,8 +7,6 @@
 
 namespace dance {
 
-const forms::GameDefinition& definition();
-
 // Stepcaller: directions are called one at a time as a word and an arrow, and the player
 // answers with the arrow keys before the time limit runs out; a high skill score reveals
 // codes that open a second outfit, a second dancer and two more modes. Binds its window on

@@ -2,8 +2,6 @@
 
 namespace fighting {
 
-extern const std::string_view layoutText;
-
 Brawlmark::Brawlmark(forms::Window& w)
     : LayoutBindings(w),
       window(w),
@@ -12,11 +10,6 @@ Brawlmark::Brawlmark(forms::Window& w)
   bindCreation();
   bindFight();
   bindTitle();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Brawlmark>("Brawlmark", layoutText, "fighting");
-  return game;
 }
 
 }  // namespace fighting

@@ -8,8 +8,6 @@
 
 namespace fighting {
 
-const forms::GameDefinition& definition();
-
 // Brawlmark: the player builds a fighter from ten skill points and fights computer opponents
 // of rising level, one turn at a time. Binds its window on construction; the handlers then
 // run on its events. A turn is a click on an action button followed by three one-shot

@@ -2,8 +2,6 @@
 
 namespace trash {
 
-extern const std::string_view layoutText;
-
 Binsweep::Binsweep(forms::Window& w)
     : LayoutBindings(w),
       window(w),
@@ -19,11 +17,6 @@ Binsweep::Binsweep(forms::Window& w)
   bindCan();
   bindRecycling();
   bindHelp();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Binsweep>("Binsweep", layoutText, "trash");
-  return game;
 }
 
 }  // namespace trash

@@ -8,8 +8,6 @@
 
 namespace trash {
 
-const forms::GameDefinition& definition();
-
 // Binsweep: rubbish falls in seven lanes and the player moves a trash can under them with the
 // arrow keys, carrying its load to the recycling bin for pay, against a clock of two-second
 // ticks. Binds its window on construction; the handlers then run on its events. The key

@@ -1,4 +1,4 @@
-#include "trash/binsweep.h"
+#include "trash/definition.h"
 #include "view/run.h"
 
 int main(int argc, char** argv) {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "beet/whomper.h"
+#include "beet/definition.h"
 #include "real_input.h"
 #include "view/form_view.h"
 #include "view/run.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "beet/whomper.h"
+#include "beet/definition.h"
 #include "real_input.h"
 #include "sound/private_server.h"
 #include "sound/stderr_capture.h"
