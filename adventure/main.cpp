@@ -1,4 +1,4 @@
-#include "adventure/saurtrek.h"
+#include "adventure/definition.h"
 #include "startup/run.h"
 
 int main(int argc, char** argv) {

@@ -11,13 +11,11 @@
 
 namespace adventure {
 
-const forms::GameDefinition& definition();
-
 // Saurtrek: the Saurvale adventure, one window played with the mouse. The layout bindings
-// name the window's controls, timers and menu items; the constructor binds the game-state
-// values by name, and each area of the game then registers its handlers. Time moves only with
-// the player's actions (one game minute, an hour of waiting or sleep), and the poll timers put
-// the clock and the status panel right on their next tick.
+// name the window's controls, timers, menu items and game-state fields; each area of the game
+// registers its handlers on construction. Time moves only with the player's actions (one game
+// minute, an hour of waiting or sleep), and the poll timers put the clock and the status panel
+// right on their next tick.
 class Saurtrek : public forms::Game, private LayoutBindings {
  public:
   explicit Saurtrek(forms::Window& window);
@@ -258,88 +256,14 @@ class Saurtrek : public forms::Game, private LayoutBindings {
 
   forms::Window& window;
 
-  // The tavern's patrons and their speech, the wilderness square's trees and tufts of grass.
+  // The tavern's patrons and their speech, the wilderness square's trees and tufts of grass
+  // and the draws that show them.
   std::array<forms::Control*, 5> patrons;
   std::array<forms::Control*, 5> patronLabels;
   std::array<forms::Control*, 4> trees;
   std::array<forms::Control*, 4> tufts;
-
-  // The hero.
-  forms::Value& IsLozoi;
-  forms::Value& IsNikola;
-  forms::Value& IsQleni;
-  forms::Value& IsWally;
-  forms::Value& MaxHealth;
-  forms::Value& Health;
-  forms::Value& Hunger;
-  forms::Value& Thirst;
-  forms::Value& OffensiveSkill;
-  forms::Value& DefensiveSkill;
-  forms::Value& OffenseExperience;
-  forms::Value& DefenseExperience;
-  forms::Value& SleepRecovery;
-  forms::Value& HoursSleptToday;
-  forms::Value& Cash;
-  forms::Value& RobbingSkill;
-  forms::Value& IsDinosaur;
-  // The clock.
-  forms::Value& Minute;
-  forms::Value& Hour;
-  forms::Value& HourOfDay;
-  forms::Value& IsPM;
-  forms::Value& MeridiemSwitched;
-  forms::Value& Day;
-  forms::Value& IsNight;
-  // The grid and its places.
-  forms::Value& South;
-  forms::Value& East;
   std::array<forms::Value*, 4> treeRolls;   // Tree1Roll to Tree4Roll
   std::array<forms::Value*, 4> grassRolls;  // Grass1Roll to Grass4Roll
-  forms::Value& PondSouth;
-  forms::Value& PondEast;
-  forms::Value& EddieSouth;
-  forms::Value& EddieEast;
-  forms::Value& FluteSouth;
-  forms::Value& FluteEast;
-  forms::Value& EddieOutcome;
-  forms::Value& FluteState;
-  forms::Value& CanPlayFlute;
-  forms::Value& PotionsGiven;
-  // Things carried.
-  forms::Value& Apples;
-  forms::Value& Loaves;
-  forms::Value& MeatPieces;
-  forms::Value& WaterBottles;
-  forms::Value& HealthPotions;
-  forms::Value& EscapeSmokes;
-  forms::Value& NailClippers;
-  forms::Value& Swords;
-  forms::Value& Shields;
-  forms::Value& Watches;
-  forms::Value& Compasses;
-  // Battles and the outlaw's record.
-  forms::Value& Kills;
-  forms::Value& CompyKills;
-  forms::Value& RaptorKills;
-  forms::Value& StegosaurKills;
-  forms::Value& TyrannosaurKills;
-  forms::Value& BattleStake;
-  forms::Value& Robberies;
-  forms::Value& Crimes;
-  forms::Value& FailedRobberies;
-  forms::Value& Beatings;
-  forms::Value& DudeWariness;
-  // Shops and the tavern.
-  forms::Value& HasSuperSkills;
-  forms::Value& HasExpertSkills;
-  forms::Value& HealingCost;
-  forms::Value& MissingHealth;
-  forms::Value& PatronRoll;
-  forms::Value& TalkedInTavern;
-  // Draws and the title.
-  forms::Value& Roll;
-  forms::Value& Roll2;
-  forms::Value& StartScreenStep;
 
   std::array<Hero, 4> heroes;
   std::array<Foe, 4> foes;  // in the order a battle looks for them

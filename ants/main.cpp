@@ -1,4 +1,4 @@
-#include "ants/swarmstop.h"
+#include "ants/definition.h"
 #include "startup/run.h"
 
 int main(int argc, char** argv) {

@@ -2,75 +2,55 @@
 
 namespace ants {
 
-extern const std::string_view layoutText;
-
 Swarmstop::Swarmstop(forms::Window& w)
     : LayoutBindings(w),
       window(w),
       regularCans{&RCan1, &RCan2, &RCan3, &RCan4},
       superCans{&SCan1, &SCan2, &SCan3, &SCan4},
-      DifficultyLevel(w.field("DifficultyLevel")),
-      SelectedSpray(w.field("SelectedSpray")),
-      RegularSprays(w.field("RegularSprays")),
-      SuperSprays(w.field("SuperSprays")),
-      LeftAntRHits(w.field("LeftAntRHits")),
-      UpAntRHits(w.field("UpAntRHits")),
-      RightAntRHits(w.field("RightAntRHits")),
-      DownAntRHits(w.field("DownAntRHits")),
-      AntsKilled(w.field("AntsKilled")),
-      MoreCansTicks(w.field("MoreCansTicks")),
-      SpawnDraw(w.field("SpawnDraw")),
-      CanDraw(w.field("CanDraw")),
-      CanBonus(w.field("CanBonus")),
       lanes{Lane{LeftAntBTimer,
                  {&LeftAntB1, &LeftAntB2, &LeftAntB3, &LeftAntB4},
                  LeftAntB,
-                 w.field("LeftAntBStep"),
+                 LeftAntBStep,
                  nullptr},
             Lane{UpAntBTimer,
                  {&UpAntB1, &UpAntB2, &UpAntB3, &UpAntB4, &UpAntB5},
                  UpAntB,
-                 w.field("UpAntBStep"),
+                 UpAntBStep,
                  nullptr},
             Lane{RightAntBTimer,
                  {&RightAntB1, &RightAntB2, &RightAntB3, &RightAntB4},
                  RightAntB,
-                 w.field("RightAntBStep"),
+                 RightAntBStep,
                  nullptr},
             Lane{DownAntBTimer,
                  {&DownAntB1, &DownAntB2, &DownAntB3, &DownAntB4, &DownAntB5},
                  DownAntB,
-                 w.field("DownAntBStep"),
+                 DownAntBStep,
                  nullptr},
             Lane{LeftAntRTimer,
                  {&LeftAntR1, &LeftAntR2, &LeftAntR3, &LeftAntR4},
                  LeftAntR,
-                 w.field("LeftAntRStep"),
+                 LeftAntRStep,
                  &LeftAntRHits},
             Lane{UpAntRTimer,
                  {&UpAntR1, &UpAntR2, &UpAntR3, &UpAntR4, &UpAntR5},
                  UpAntR,
-                 w.field("UpAntRStep"),
+                 UpAntRStep,
                  &UpAntRHits},
             Lane{RightAntRTimer,
                  {&RightAntR1, &RightAntR2, &RightAntR3, &RightAntR4},
                  RightAntR,
-                 w.field("RightAntRStep"),
+                 RightAntRStep,
                  &RightAntRHits},
             Lane{DownAntRTimer,
                  {&DownAntR1, &DownAntR2, &DownAntR3, &DownAntR4, &DownAntR5},
                  DownAntR,
-                 w.field("DownAntRStep"),
+                 DownAntRStep,
                  &DownAntRHits}} {
   bindLifecycle();
   bindLanes();
   bindSpraying();
   bindCans();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Swarmstop>("Swarmstop", layoutText, "ants");
-  return game;
 }
 
 }  // namespace ants

@@ -8,8 +8,6 @@
 
 namespace ants {
 
-const forms::GameDefinition& definition();
-
 // Swarmstop: ants walk eight lanes from the four sides of the field towards the picnic and
 // the player sprays them with clicks, spending regular or super sprays; dropped cans refill
 // the stocks, and an ant that reaches the picnic ends the game. Binds its window on
@@ -68,20 +66,6 @@ class Swarmstop : public forms::Game, private LayoutBindings {
 
   std::array<forms::Control*, 4> regularCans;  // RCan1 to RCan4
   std::array<forms::Control*, 4> superCans;    // SCan1 to SCan4
-
-  forms::Value& DifficultyLevel;
-  forms::Value& SelectedSpray;
-  forms::Value& RegularSprays;
-  forms::Value& SuperSprays;
-  forms::Value& LeftAntRHits;
-  forms::Value& UpAntRHits;
-  forms::Value& RightAntRHits;
-  forms::Value& DownAntRHits;
-  forms::Value& AntsKilled;
-  forms::Value& MoreCansTicks;
-  forms::Value& SpawnDraw;
-  forms::Value& CanDraw;
-  forms::Value& CanBonus;
 
   // Black left, top, right, bottom, then red left, top, right, bottom.
   std::array<Lane, 8> lanes;

@@ -7,8 +7,6 @@
 
 namespace anvils {
 
-const forms::GameDefinition& definition();
-
 // Dropwatch: anvils fall in five lanes and the man steps between them with the arrow keys;
 // an anvil at the sixth step of his lane crushes him. Binds its window on construction; the
 // handlers then run on its events, the window itself taking the keys.
@@ -52,12 +50,6 @@ class Dropwatch : public forms::Game, private LayoutBindings {
   void bindTitle();
 
   forms::Window& window;
-
-  forms::Value& Score;
-  forms::Value& BestScore;
-  forms::Value& TitleStep;
-  forms::Value& GameRunning;
-  forms::Value& Crushed;
 
   std::array<Lane, 5> lanes;
   std::array<Spawner, 2> spawners;

@@ -1,4 +1,4 @@
-#include "anvils/dropwatch.h"
+#include "anvils/definition.h"
 #include "startup/run.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "beet/whomper.h"
+#include "beet/definition.h"
 #include "startup/run.h"
 
 int main(int argc, char** argv) {

@@ -2,28 +2,11 @@
 
 namespace beet {
 
-extern const std::string_view layoutText;
-
 Whomper::Whomper(forms::Window& w)
-    : LayoutBindings(w),
-      window(w),
-      cells{&Picture1, &Picture2, &Picture3, &Picture4, &Picture5,
-            &Picture6, &Picture7, &Picture8, &Picture9},
-      BeetCell(w.field("BeetCell")),
-      GameArmed(w.field("GameArmed")),
-      Points(w.field("Points")),
-      HitSinceMove(w.field("HitSinceMove")),
-      BonusDraw(w.field("BonusDraw")),
-      BonusHit(w.field("BonusHit")),
-      CheatOn(w.field("CheatOn")),
-      CheatBlink(w.field("CheatBlink")) {
+    : LayoutBindings(w), window(w), cells{&Picture1, &Picture2, &Picture3, &Picture4, &Picture5,
+                                          &Picture6, &Picture7, &Picture8, &Picture9} {
   bindBoard();
   bindMenus();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Whomper>("Whomper", layoutText, "beet");
-  return game;
 }
 
 }  // namespace beet

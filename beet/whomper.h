@@ -7,8 +7,6 @@
 
 namespace beet {
 
-const forms::GameDefinition& definition();
-
 // Whomper: a beet jumps between the nine cells of a board and the player clicks it before
 // it jumps again. Binds its window on construction; the handlers then run on its events.
 class Whomper : public forms::Game, private LayoutBindings {
@@ -42,15 +40,6 @@ class Whomper : public forms::Game, private LayoutBindings {
   forms::Window& window;
 
   std::array<forms::Control*, 9> cells;
-
-  forms::Value& BeetCell;
-  forms::Value& GameArmed;
-  forms::Value& Points;
-  forms::Value& HitSinceMove;
-  forms::Value& BonusDraw;
-  forms::Value& BonusHit;
-  forms::Value& CheatOn;
-  forms::Value& CheatBlink;
 };
 
 }  // namespace beet

@@ -1,4 +1,4 @@
-#include "blocks/squaretrek.h"
+#include "blocks/definition.h"
 #include "startup/run.h"
 
 int main(int argc, char** argv) {

@@ -5,8 +5,6 @@
 
 namespace blocks {
 
-const forms::GameDefinition& definition();
-
 // Squaretrek: the player's block collects the ten purple blocks of each level over the
 // playing space while a bad block hunts it. Binds its window on construction; the handlers
 // then run on its events. The window has no Load: every GameState value starts empty, and
@@ -48,21 +46,6 @@ class Squaretrek : public forms::Game, private LayoutBindings {
   void bindMenus();
 
   forms::Window& window;
-
-  forms::Value& Level;
-  forms::Value& PlayerStep;
-  forms::Value& BadStep;
-  forms::Value& SpeedBoosts;
-  forms::Value& DistanceY;
-  forms::Value& DistanceX;
-  forms::Value& WanderSteps;
-  forms::Value& BlockCoord;
-  forms::Value& BadCoord;
-  forms::Value& BadChoice;
-  forms::Value& GoodCentreX;
-  forms::Value& GoodCentreY;
-  forms::Value& BadCentreX;
-  forms::Value& BadCentreY;
 };
 
 }  // namespace blocks

@@ -2,12 +2,14 @@
 # drawn as Qt resources, the program, a test for every scenario file plus a smoke test of the real
 # window and the monkey tests, and the install of the program with a desktop entry and an icon.
 #
-#   add_game(PROGRAM Whomper NAMESPACE beet TITLE "Whomper" SOURCES board.cpp menus.cpp)
+#   add_game(PROGRAM Whomper NAMESPACE beet TITLE "Whomper" CLASS Whomper HEADER whomper.h
+#            SOURCES whomper.cpp board.cpp menus.cpp)
 #
-# The folder holds layout.json, main.cpp, pictures/*.svg (icon.svg among them) and
-# scenarios/*.scenario. The library defines NAMESPACE::definition(); the game's class derives
-# from NAMESPACE::LayoutBindings ("NAMESPACE/layout_bindings.h"), which the build writes from
-# layout.json.
+# The folder holds layout.json, state.json, main.cpp, pictures/*.svg (icon.svg among them) and
+# scenarios/*.scenario. The game's class CLASS, declared in HEADER, derives from
+# NAMESPACE::LayoutBindings ("NAMESPACE/layout_bindings.h"), which the build writes from
+# layout.json and state.json. The build writes NAMESPACE::definition() too, declared in
+# "NAMESPACE/definition.h", with the layout compiled in.
 set(GAME_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Every game, for the tools that open any of them: add_game links its handlers into games and
@@ -49,27 +51,51 @@ function(add_pictures target)
 endfunction()
 
 function(add_game)
-  cmake_parse_arguments(G "" "PROGRAM;NAMESPACE;TITLE" "SOURCES" ${ARGN})
+  cmake_parse_arguments(G "" "PROGRAM;NAMESPACE;TITLE;CLASS;HEADER" "SOURCES" ${ARGN})
+  foreach(required PROGRAM NAMESPACE TITLE CLASS HEADER SOURCES)
+    if(NOT G_${required})
+      message(FATAL_ERROR "add_game(${G_PROGRAM}) needs ${required}")
+    endif()
+  endforeach()
   set(lib ${G_NAMESPACE}_game)
-
-  set(layout_cpp ${CMAKE_CURRENT_BINARY_DIR}/${G_NAMESPACE}_layout.cpp)
-  add_custom_command(
-    OUTPUT ${layout_cpp}
-    COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_SOURCE_DIR}/layout.json -DOUT=${layout_cpp}
-            -DNAMESPACE=${G_NAMESPACE} -P ${GAME_CMAKE_DIR}/EmbedLayout.cmake
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/layout.json ${GAME_CMAKE_DIR}/EmbedLayout.cmake
-    VERBATIM)
+  set(layout ${CMAKE_CURRENT_SOURCE_DIR}/layout.json)
+  set(state ${CMAKE_CURRENT_SOURCE_DIR}/state.json)
   set(bindings ${CMAKE_CURRENT_BINARY_DIR}/bindings)
+
+  set(definition_h ${bindings}/${G_NAMESPACE}/definition.h)
+  file(CONFIGURE OUTPUT ${definition_h} CONTENT
+"// Written by add_game; change the add_game line, not this file.
+#pragma once
+
+#include \"forms/game.h\"
+
+namespace ${G_NAMESPACE} {
+
+// ${G_PROGRAM}: its program name, stored layout, pictures and game class.
+const forms::GameDefinition& definition();
+
+}  // namespace ${G_NAMESPACE}
+")
+  set(definition_cpp ${CMAKE_CURRENT_BINARY_DIR}/${G_NAMESPACE}_definition.cpp)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  add_custom_command(
+    OUTPUT ${definition_cpp}
+    COMMAND ${CMAKE_COMMAND} -DIN=${layout} -DOUT=${definition_cpp} -DNAMESPACE=${G_NAMESPACE}
+            -DPROGRAM=${G_PROGRAM} -DCLASS=${G_CLASS} -DHEADER=${folder}/${G_HEADER}
+            -P ${GAME_CMAKE_DIR}/GameDefinition.cmake
+    DEPENDS ${layout} ${GAME_CMAKE_DIR}/GameDefinition.cmake
+    VERBATIM)
+
   set(bindings_h ${bindings}/${G_NAMESPACE}/layout_bindings.h)
   set(bindings_cpp ${bindings}/${G_NAMESPACE}/layout_bindings.cpp)
   add_custom_command(
     OUTPUT ${bindings_h} ${bindings_cpp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bindings}/${G_NAMESPACE}
-    COMMAND layout-bindings ${CMAKE_CURRENT_SOURCE_DIR}/layout.json ${G_NAMESPACE} ${bindings_h}
-            ${bindings_cpp}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/layout.json layout-bindings
+    COMMAND layout-bindings ${layout} ${state} ${G_NAMESPACE} ${bindings_h} ${bindings_cpp}
+    DEPENDS ${layout} ${state} layout-bindings
     VERBATIM)
-  add_library(${lib} STATIC ${G_SOURCES} ${layout_cpp} ${bindings_h} ${bindings_cpp})
+  add_library(${lib} STATIC ${G_SOURCES} ${definition_cpp} ${definition_h} ${bindings_h}
+                            ${bindings_cpp})
   target_link_libraries(${lib} PUBLIC forms)
   target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR} ${bindings})
 

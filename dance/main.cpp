@@ -1,4 +1,4 @@
-#include "dance/stepcaller.h"
+#include "dance/definition.h"
 #include "startup/run.h"
 
 int main(int argc, char** argv) {

@@ -3,8 +3,6 @@
 
 namespace dance {
 
-extern const std::string_view layoutText;
-
 Stepcaller::Stepcaller(forms::Window& w)
     : LayoutBindings(w),
       window(w),
@@ -16,25 +14,11 @@ Stepcaller::Stepcaller(forms::Window& w)
       directions{{{&Picture1, forms::keys::kLeft, "Left!", Left},
                   {&Picture2, forms::keys::kUp, "Up!", Up},
                   {&Picture3, forms::keys::kRight, "Right!", Right},
-                  {&Picture4, forms::keys::kDown, "Down!", Down}}},
-      Level(w.field("Level")),
-      Points(w.field("Points")),
-      Skill(w.field("Skill")),
-      Mistakes(w.field("Mistakes")),
-      SpecialStep(w.field("SpecialStep")),
-      GameWon(w.field("GameWon")),
-      CallDraw(w.field("CallDraw")),
-      ShowPoseDraw(w.field("ShowPoseDraw")),
-      AboutFrameStep(w.field("AboutFrameStep")) {
+                  {&Picture4, forms::keys::kDown, "Down!", Down}}} {
   bindFloor();
   bindChallenge();
   bindLevels();
   bindModes();
-}
-
-const forms::GameDefinition& definition() {
-  static const auto game = forms::defineGame<Stepcaller>("Stepcaller", layoutText, "dance");
-  return game;
 }
 
 }  // namespace dance

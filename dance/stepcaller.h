@@ -7,8 +7,6 @@
 
 namespace dance {
 
-const forms::GameDefinition& definition();
-
 // Stepcaller: directions are called one at a time as a word and an arrow, and the player
 // answers with the arrow keys before the time limit runs out; a high skill score reveals
 // codes that open a second outfit, a second dancer and two more modes. Binds its window on
@@ -84,16 +82,6 @@ class Stepcaller : public forms::Game, private LayoutBindings {
   forms::Control& RedLight;    // Shape1 (2)
   std::array<Dancer, 3> dancers;
   std::array<Direction, 4> directions;  // Left, Up, Right, Down
-
-  forms::Value& Level;
-  forms::Value& Points;
-  forms::Value& Skill;
-  forms::Value& Mistakes;
-  forms::Value& SpecialStep;
-  forms::Value& GameWon;
-  forms::Value& CallDraw;
-  forms::Value& ShowPoseDraw;
-  forms::Value& AboutFrameStep;
 };
 
 }  // namespace dance

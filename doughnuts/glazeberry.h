@@ -7,8 +7,6 @@
 
 namespace doughnuts {
 
-const forms::GameDefinition& definition();
-
 // Glazeberry: the player walks a board of six by four cells with the arrow keys, eating the
 // doughnuts that come and go, while a bad guy steps towards it ever faster. Binds its window
 // on construction; the handlers then run on its events. The window has no Load: every
@@ -61,16 +59,6 @@ class Glazeberry : public forms::Game, private LayoutBindings {
   void bindDoughnuts();
 
   forms::Window& window;
-
-  forms::Value& SprinkledCell;
-  forms::Value& SprinkleRoll;
-  forms::Value& RegularCell;
-  forms::Value& Points;
-  forms::Value& PointsBefore;
-  forms::Value& TitleDonutRoll;
-  forms::Value& PlayerCell;
-  forms::Value& Coin;
-  forms::Value& BadCell;
 };
 
 }  // namespace doughnuts

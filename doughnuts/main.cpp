@@ -1,4 +1,4 @@
-#include "doughnuts/glazeberry.h"
+#include "doughnuts/definition.h"
 #include "startup/run.h"
 
 int main(int argc, char** argv) {

@@ -8,8 +8,6 @@
 
 namespace fighting {
 
-const forms::GameDefinition& definition();
-
 // Brawlmark: the player builds a fighter from ten skill points and fights computer opponents
 // of rising level, one turn at a time. Binds its window on construction; the handlers then
 // run on its events. A turn is a click on an action button followed by three one-shot
@@ -74,35 +72,6 @@ class Brawlmark : public forms::Game, private LayoutBindings {
   std::array<forms::Control*, 4> actionButtons;
 
   std::array<forms::Control*, 4> opponentStats;
-
-  forms::Value& SkillPoints;
-  forms::Value& Fighting;
-  forms::Value& Dodging;
-  forms::Value& FighterName;
-  forms::Value& Level;
-  forms::Value& OppFighting;
-  forms::Value& OppDodging;
-  forms::Value& OppSplitRoll;
-  forms::Value& OppBonusSide;
-  forms::Value& Health;
-  forms::Value& OppHealth;
-  forms::Value& Score;
-  forms::Value& SuperPoints;
-  forms::Value& SuperAttacks;
-  forms::Value& HardRest;
-  forms::Value& HideOpponentStats;
-  forms::Value& PoseFrame;
-  forms::Value& TitleStep;
-  forms::Value& SavedFighting;
-  forms::Value& SavedDodging;
-  forms::Value& DamageRoll;
-  forms::Value& AttackRange;
-  forms::Value& AttackRoll;
-  forms::Value& OppAttackRange;
-  forms::Value& OppAttackRoll;
-  forms::Value& OppMoveRoll;
-  forms::Value& HardRestRoll;
-  forms::Value& RestRoll;
 };
 
 }  // namespace fighting

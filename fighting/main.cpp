@@ -1,4 +1,4 @@
-#include "fighting/brawlmark.h"
+#include "fighting/definition.h"
 #include "startup/run.h"
 
 int main(int argc, char** argv) {

@@ -8,8 +8,6 @@
 
 namespace trash {
 
-const forms::GameDefinition& definition();
-
 // Binsweep: rubbish falls in seven lanes and the player moves a trash can under them with the
 // arrow keys, carrying its load to the recycling bin for pay, against a clock of two-second
 // ticks. Binds its window on construction; the handlers then run on its events. The key
@@ -76,18 +74,6 @@ class Binsweep : public forms::Game, private LayoutBindings {
   void bindHelp();
 
   forms::Window& window;
-
-  forms::Value& TimeLeft;
-  forms::Value& PlayMode;
-  forms::Value& MoveDelay;
-  forms::Value& CanSpot;
-  forms::Value& TrashInCan;
-  forms::Value& TrashValue;
-  forms::Value& Cents;
-  forms::Value& Dollars;
-  forms::Value& TotalRecycled;
-  forms::Value& Payout;
-  forms::Value& TripStep;
 
   std::array<Lane, kLanes> lanes;
 };

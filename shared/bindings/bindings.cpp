@@ -8,6 +8,10 @@ namespace bindings {
 
 namespace {
 
+const char* const kWritten =
+    "// Written by layout-bindings from the layout and the state declaration; change those, not\n"
+    "// this file.\n";
+
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
 }
@@ -54,10 +58,12 @@ std::vector<Member> members(const forms::Window& window) {
 
 std::string header(const std::string& space, const std::vector<Member>& members) {
   std::ostringstream out;
-  out << "// Written by layout-bindings from the layout; change the layout, not this file.\n"
-      << "#pragma once\n\n#include \"forms/control_array.h\"\n#include \"forms/window.h\"\n\n"
+  out << kWritten << "#pragma once\n\n#include \"forms/control_array.h\"\n"
+      << "#include \"forms/value_array.h\"\n#include \"forms/window.h\"\n\n"
       << "namespace " << space << " {\n\n"
-      << "// The named parts of the stored layout, bound once when the window is built.\n"
+      << "// The named parts of the stored layout and the game's state fields, bound once when "
+         "the\n"
+      << "// window is built.\n"
       << "class LayoutBindings {\n protected:\n"
       << "  explicit LayoutBindings(forms::Window& w);\n\n";
   for (const auto& m : members) out << "  " << m.type << " " << m.name << ";\n";
@@ -68,8 +74,7 @@ std::string header(const std::string& space, const std::vector<Member>& members)
 std::string source(const std::string& space, const std::string& headerName,
                    const std::vector<Member>& members) {
   std::ostringstream out;
-  out << "// Written by layout-bindings from the layout; change the layout, not this file.\n"
-      << "#include \"" << headerName << "\"\n\n"
+  out << kWritten << "#include \"" << headerName << "\"\n\n"
       << "namespace " << space << " {\n\n"
       << "LayoutBindings::LayoutBindings(forms::Window&" << (members.empty() ? ")" : " w)");
   const char* separator = "\n    : ";

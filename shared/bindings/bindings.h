@@ -9,8 +9,8 @@ namespace bindings {
 
 // One member of a game's LayoutBindings class.
 struct Member {
-  std::string type;     // "forms::Control&", "forms::ControlArray", "forms::MenuItem&", ...
-  std::string name;     // the layout's name
+  std::string type;     // "forms::Control&", "forms::ControlArray", "forms::Value&", ...
+  std::string name;     // the layout's or the state declaration's name
   std::string binding;  // what initialises it, given the window w
 };
 
@@ -19,8 +19,9 @@ struct Member {
 // items after their menu, then its timers.
 std::vector<Member> members(const forms::Window& window);
 
-// The class NAMESPACE::LayoutBindings, declared in the header and defined in the source,
-// which includes the header by headerName.
+// The class NAMESPACE::LayoutBindings with these members (the layout's, then the state
+// fields'), declared in the header and defined in the source, which includes the header by
+// headerName.
 std::string header(const std::string& space, const std::vector<Member>& members);
 std::string source(const std::string& space, const std::string& headerName,
                    const std::vector<Member>& members);

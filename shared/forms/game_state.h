@@ -8,9 +8,9 @@
 
 namespace forms {
 
-// The window-level values of one game. A game declares each field by name when it binds
-// its window and keeps the reference; then the session closes the fields, and naming a new
-// one is an error.
+// The window-level values of one game, by name. The game's generated bindings declare each
+// field of its state declaration when it binds its window and keep the reference; then the
+// session closes the fields, and naming a new one is an error.
 class GameState {
  public:
   // The field of that name; while the fields are open, a new name makes an empty one.
