@@ -92,6 +92,15 @@ QImage drawn(const Caption& c, const std::function<void(QPainter&)>& draw) {
   return image;
 }
 
+// Apart, so that a profiler can count a repaint alone.
+[[gnu::noinline]] void repaint(QPainter& p, const std::vector<Caption>& captions,
+                               const std::vector<std::function<void(QPainter&)>>& draws) {
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    p.setFont(captions[i].font);
+    draws[i](p);
+  }
+}
+
 void Captions(benchmark::State& state, const Way& way) {
   const std::vector<Caption>& captions = storedCaptions();
   std::vector<std::function<void(QPainter&)>> draws;
@@ -107,23 +116,19 @@ void Captions(benchmark::State& state, const Way& way) {
   window.fill(Qt::white);
   QPainter p(&window);
   p.setPen(Qt::black);
-  for (auto _ : state)
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-      p.setFont(captions[i].font);
-      draws[i](p);
-    }
+  for (auto _ : state) repaint(p, captions, draws);
   state.counters["captions"] = static_cast<double>(captions.size());
   state.counters["differs"] = differs;
 }
 
-// An opaque label of a sign's size stepping across a window, as a moving label repaints.
+// An opaque label of a sign's size stepping across a window, as a moving label repaints: each
+// iteration is a crossing of kSteps frames, so that its first drawing counts for little.
 struct Sign {
   Caption caption{QFont("Comic Neue", 16), QRect(0, 0, 100, 30),
                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, "Yum! Doughnuts!"};
+  std::string text = caption.text.toStdString();
   QImage window{400, 100, QImage::Format_ARGB32_Premultiplied};
   view::CaptionLayout layout;
-  int step = 0;
-  QPoint next() { return QPoint((step++ * 7) % 300, 30); }
   void paint(QPainter& p, QPoint at) {
     const QRect box(at, caption.area.size());
     p.fillRect(box, QColor(192, 192, 255));
@@ -132,54 +137,65 @@ struct Sign {
     layout.draw(p, box, caption.flags, caption.text);
   }
 };
+constexpr int kSteps = 100;
+
+void MovingLabel(benchmark::State& state, const std::function<void(QPainter&, QPoint)>& repaint,
+                 Sign& sign) {
+  for (auto _ : state)
+    for (int step = 0; step < kSteps; ++step) {
+      QPainter p(&sign.window);
+      repaint(p, QPoint(step * 3, 30));
+    }
+  state.SetItemsProcessed(state.iterations() * kSteps);
+}
 
 void MovingLabelDrawnAgain(benchmark::State& state) {
   Sign sign;
-  for (auto _ : state) {
-    QPainter p(&sign.window);
-    sign.paint(p, sign.next());
-  }
+  MovingLabel(
+      state, [&](QPainter& p, QPoint at) { sign.paint(p, at); }, sign);
 }
 
 void MovingLabelFromItsPicture(benchmark::State& state) {
   Sign sign;
   view::LabelPicture picture;
-  const std::string caption = sign.caption.text.toStdString();
-  for (auto _ : state) {
-    QPainter p(&sign.window);
-    p.drawPixmap(sign.next(),
-                 picture.picture(caption, true, sign.caption.area, sign.caption.area.size(), 1.0,
-                                 [&](QPainter& q) { sign.paint(q, QPoint()); }));
-  }
+  const QRect& area = sign.caption.area;
+  MovingLabel(
+      state,
+      [&](QPainter& p, QPoint at) {
+        p.drawPixmap(at, picture.picture(sign.text, true, area, area.size(), 1.0,
+                                         [&](QPainter& q) { sign.paint(q, QPoint()); }));
+      },
+      sign);
 }
 
 void MovingLabelFromPixmapCache(benchmark::State& state) {
   Sign sign;
-  const std::string caption = sign.caption.text.toStdString();
-  for (auto _ : state) {
-    QPainter p(&sign.window);
-    const QRect& area = sign.caption.area;
-    // What the picture shows, as a key: the label, its caption, enabled, uncovered part, density.
-    const quintptr header[] = {reinterpret_cast<quintptr>(&sign),
-                               1,
-                               quintptr(area.x()),
-                               quintptr(area.y()),
-                               quintptr(area.width()),
-                               quintptr(area.height())};
-    const QString key =
-        QString(reinterpret_cast<const QChar*>(header), qsizetype(sizeof header) / 2) +
-        view::toQString(caption);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-      pixmap = QPixmap(area.size());
-      pixmap.fill(Qt::white);
-      QPainter q(&pixmap);
-      sign.paint(q, QPoint());
-      q.end();
-      QPixmapCache::insert(key, pixmap);
-    }
-    p.drawPixmap(sign.next(), pixmap);
-  }
+  const QRect& area = sign.caption.area;
+  MovingLabel(
+      state,
+      [&](QPainter& p, QPoint at) {
+        // What the picture shows, as a key: the label, enabled, its uncovered part, its caption.
+        const quintptr header[] = {reinterpret_cast<quintptr>(&sign),
+                                   1,
+                                   quintptr(area.x()),
+                                   quintptr(area.y()),
+                                   quintptr(area.width()),
+                                   quintptr(area.height())};
+        const QString key =
+            QString(reinterpret_cast<const QChar*>(header), qsizetype(sizeof header) / 2) +
+            view::toQString(sign.text);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+          pixmap = QPixmap(area.size());
+          pixmap.fill(Qt::white);
+          QPainter q(&pixmap);
+          sign.paint(q, QPoint());
+          q.end();
+          QPixmapCache::insert(key, pixmap);
+        }
+        p.drawPixmap(at, pixmap);
+      },
+      sign);
 }
 
 }  // namespace
