@@ -10,6 +10,9 @@ namespace view {
 // A word-wrapped caption laid out once and drawn as QPainter::drawText(area, flags, text)
 // draws it, laid out again only when its text, font, area size or flags change. Takes a
 // horizontal alignment, Qt::AlignTop and Qt::TextWordWrap; other flags draw through drawText.
+// Kept rather than QStaticText (caption_speed, every stored label caption repainted): 16 %
+// fewer instructions than drawText, QStaticText 2 % fewer still, but QStaticText's first
+// drawing of "Speed Boosts:" cuts its descender otherwise than drawText, so pixels would change.
 class CaptionLayout {
  public:
   void draw(QPainter& p, const QRect& area, int flags, const QString& text);
