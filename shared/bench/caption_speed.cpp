@@ -20,7 +20,6 @@
 #include "view/game_fonts.h"
 #include "view/label_picture.h"
 #include "view/look.h"
-#include "view/twips.h"
 
 namespace {
 

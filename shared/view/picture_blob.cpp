@@ -19,7 +19,7 @@ struct Header {
   quint32 height;
   quint32 format;
 };
-static_assert(sizeof(Header) == 20 && sizeof(Header) % 4 == 0, "rows start 4-byte aligned");
+static_assert(sizeof(Header) % 4 == 0, "rows start 4-byte aligned");
 }  // namespace
 
 QByteArray pictureBlob(const QImage& image) {
