@@ -11,8 +11,8 @@ namespace view {
 // draws it, laid out again only when its text, font, area size or flags change. Takes a
 // horizontal alignment, Qt::AlignTop and Qt::TextWordWrap; other flags draw through drawText.
 // Kept rather than QStaticText (caption_speed, every stored label caption repainted): 16 %
-// fewer instructions than drawText, QStaticText 2 % fewer still, but QStaticText's first
-// drawing of "Speed Boosts:" cuts its descender otherwise than drawText, so pixels would change.
+// fewer instructions and 19 % less time than drawText; QStaticText is within 2 % of it, but its
+// first drawing of "Speed Boosts:" cuts a descender otherwise than drawText, changing pixels.
 class CaptionLayout {
  public:
   void draw(QPainter& p, const QRect& area, int flags, const QString& text);
