@@ -28,9 +28,8 @@ void Saurtrek::ClockTimer_Timer() {
 }
 
 void Saurtrek::showWatch() {
-  using forms::Literal;
-  Hours.setCaption(Hour < 10 ? Literal("0") : Literal(""), Hour);
-  Minutes.setCaption(Minute < 10 ? Literal("0") : Literal(""), Minute);
+  Hours.setCaption(Hour < 10 ? "0" : "", Hour);
+  Minutes.setCaption(Minute < 10 ? "0" : "", Minute);
   if (HourOfDay == 24) {
     HourOfDay = 0;
     Day += 1;
@@ -100,8 +99,8 @@ void Saurtrek::Tester1_Timer() {
 
   static const struct {
     double upTo;
-    forms::Literal hunger;
-    forms::Literal thirst;
+    const char* hunger;
+    const char* thirst;
   } levels[] = {{0, "Hunger: starving!", "Thirst: need water!"},
                 {2, "Hunger: very hungry", "Thirst: very thirsty"},
                 {4, "Hunger: hungry", "Thirst: thirsty"},

@@ -90,11 +90,10 @@ void Saurtrek::sceneryDraw() {
 }
 
 void Saurtrek::CompassTimer_Timer() {
-  using forms::Literal;
   CompassLabel.setCaption(
       "You are ", South,
-      South == 1 ? Literal(" space south of Thyree and ") : Literal(" spaces south of Thyree and "),
-      East, East == 1 ? Literal(" space east of Thyree.") : Literal(" spaces east of Thyree."));
+      South == 1 ? " space south of Thyree and " : " spaces south of Thyree and ", East,
+      East == 1 ? " space east of Thyree." : " spaces east of Thyree.");
 }
 
 // What the spell leaves shown stays inside the hidden wilderness until the next step clears it.

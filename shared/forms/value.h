@@ -16,18 +16,6 @@ std::string formatNumber(double number);
 
 class Value;
 
-// A constant text that lives as long as the program (a literal), known by where it lies, so
-// that a text chosen among literals as the game runs is still recognised as unchanged.
-class Literal {
- public:
-  template <std::size_t N>
-  constexpr Literal(const char (&text)[N]) : text_(text, N - 1) {}
-  constexpr std::string_view view() const { return text_; }
-
- private:
-  std::string_view text_;
-};
-
 // One part of a text joined from parts, held without allocating: a text or a Value is seen
 // where it lies, a plain number is formatted into the piece itself. Lives only as long as the
 // expression that makes it.
@@ -35,7 +23,6 @@ class TextPiece {
  public:
   TextPiece(std::string_view text) : view_(text) {}
   TextPiece(const char* text) : view_(text) {}
-  TextPiece(Literal text) : view_(text.view()) {}
   TextPiece(const std::string& text) : view_(text) {}
   TextPiece(double number) { format(number); }
   TextPiece(int number) { format(number); }

@@ -1,28 +1,25 @@
 #include "view/pictures.h"
 
 #include <QResource>
-#include <cstring>
+
+#include "view/picture_blob.h"
 
 namespace view {
 
 namespace {
-// A picture as the build stores it: its width and height, then its rows as a QImage of this
-// format keeps them. The image is made over the decompressed bytes, with no image decoder and
-// no copy.
-QImage readDrawn(const QString& path) {
-  auto* data = new QByteArray(QResource(path).uncompressedData());
-  quint32 size[2] = {0, 0};
-  if (data->size() >= qsizetype(sizeof size)) std::memcpy(size, data->constData(), sizeof size);
-  const qsizetype pixels = qsizetype(size[0]) * size[1];
-  if (pixels == 0 || data->size() != qsizetype(sizeof size) + pixels * 4) {
-    delete data;
+// The picture of file that the build drew at path, made over the decompressed bytes with no
+// image decoder and no copy; a null image, told on the console, when it is missing or refused.
+QImage readDrawn(const std::string& file, const QString& path) {
+  const QResource resource(path);
+  if (!resource.isValid()) {
+    qWarning("picture %s is missing", file.c_str());
     return {};
   }
-  return QImage(
-      reinterpret_cast<uchar*>(data->data()) + sizeof size, static_cast<int>(size[0]),
-      static_cast<int>(size[1]), static_cast<qsizetype>(size[0]) * 4,
-      QImage::Format_ARGB32_Premultiplied,
-      [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, data);
+  QString refusal;
+  QImage drawn = pictureFromBlob(resource.uncompressedData(), &refusal);
+  if (drawn.isNull())
+    qWarning("picture %s is refused (%s): %s", file.c_str(), qPrintable(path), qPrintable(refusal));
+  return drawn;
 }
 }  // namespace
 
@@ -32,9 +29,8 @@ QPixmap Pictures::load(const std::string& file, qreal ratio) const {
   const bool dense = ratio > 1;
   QString name = QString::fromStdString(file);
   name.truncate(name.lastIndexOf('.'));
-  QImage drawn = readDrawn(":/" + prefix_ + "/" + name + (dense ? "@2x.argb" : ".argb"));
+  QImage drawn = readDrawn(file, ":/" + prefix_ + "/" + name + (dense ? "@2x.argb" : ".argb"));
   if (drawn.isNull()) {
-    qWarning("picture %s is missing", file.c_str());
     drawn = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     return QPixmap::fromImage(std::move(drawn));

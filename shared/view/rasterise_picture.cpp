@@ -1,12 +1,14 @@
 // rasterise-picture IN.svg OUT OUT@2x: draws an SVG picture at its own size and at twice it
 // for dense screens, so a game shows its pictures without parsing SVG as it starts. Each
-// output holds the width and height, then the premultiplied ARGB rows as this machine's Qt
-// keeps them in memory (view::Pictures reads them back; the resources compress them).
+// output is a picture blob (view/picture_blob.h) that view::Pictures reads back; the
+// resources compress them.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "view/picture_blob.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
@@ -22,14 +24,9 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    const quint32 size[2] = {static_cast<quint32>(image.width()),
-                             static_cast<quint32>(image.height())};
+    const QByteArray blob = view::pictureBlob(image);
     QFile out(QString::fromLocal8Bit(argv[1 + scale]));
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(reinterpret_cast<const char*>(size), sizeof size) != sizeof size ||
-        out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) !=
-            image.sizeInBytes())
-      return 1;
+    if (!out.open(QIODevice::WriteOnly) || out.write(blob) != blob.size()) return 1;
   }
   return 0;
 }

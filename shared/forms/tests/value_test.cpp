@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/control.h"
+#include "forms/read_only_memory.h"
 #include "forms/value.h"
 
 using forms::formatNumber;
@@ -111,6 +112,12 @@ TEST(JoinedTexts, AWriteRepeatedFromTheSamePartsFollowsEveryChangeOfThem) {
   shown[0] = 'B';
   label.setCaption(shown);
   EXPECT_EQ(label.caption(), "B");
+  std::string held = "C";
+  const char* pointed = held.c_str();
+  label.setCaption("Score: ", pointed);
+  held[0] = 'D';
+  label.setCaption("Score: ", pointed);
+  EXPECT_EQ(label.caption(), "Score: D");
   const Value before = score;
   score.clear();
   label.setCaption("Score: ", score);
@@ -122,10 +129,7 @@ TEST(JoinedTexts, AWriteRepeatedFromTheSamePartsFollowsEveryChangeOfThem) {
 TEST(JoinedTexts, ALiteralChosenAsTheGameRunsIsFollowed) {
   forms::Control label(forms::Kind::Label, "Label1", {}, nullptr);
   Value count;
-  auto show = [&] {
-    label.setCaption(count == 1 ? forms::Literal(" space") : forms::Literal(" spaces"), " at ",
-                     count);
-  };
+  auto show = [&] { label.setCaption(count == 1 ? " space" : " spaces", " at ", count); };
   count = 1;
   show();
   EXPECT_EQ(label.caption(), " space at 1");
@@ -135,6 +139,19 @@ TEST(JoinedTexts, ALiteralChosenAsTheGameRunsIsFollowed) {
   count = 2;  // the same number written again
   show();
   EXPECT_EQ(label.caption(), " spaces at 2");
-  label.setCaption(forms::Literal(" space"), " at ", count);
+  label.setCaption(" space", " at ", count);
   EXPECT_EQ(label.caption(), " space at 2");
+}
+
+TEST(ReadOnlyMemory, HoldsTheProgramsLiteralsAndNoMemoryThatMayChange) {
+  static const char stored[] = "stored";
+  static char writable[] = "writable";
+  char onStack[] = "on the stack";
+  const std::string onHeap = "on the heap, longer than a short string";
+  EXPECT_TRUE(forms::ReadOnlyMemory::holds("a literal"));
+  EXPECT_TRUE(forms::ReadOnlyMemory::holds(stored));
+  EXPECT_FALSE(forms::ReadOnlyMemory::holds(writable));
+  EXPECT_FALSE(forms::ReadOnlyMemory::holds(onStack));
+  EXPECT_FALSE(forms::ReadOnlyMemory::holds(onHeap.data()));
+  EXPECT_FALSE(forms::ReadOnlyMemory::holds(nullptr));
 }
