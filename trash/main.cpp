@@ -1,5 +1,5 @@
-#include "trash/definition.h"
 #include "startup/run.h"
+#include "trash/definition.h"
 
 int main(int argc, char** argv) {
   return view::runGame(argc, argv, trash::definition());

@@ -10,10 +10,10 @@
 #include "startup/game_fonts.h"
 #include "startup/start_messages.h"
 #include "startup/start_up.h"
+#include "startup/x_shared_memory.h"
 #include "view/form_view.h"
 #include "view/look.h"
 #include "view/style.h"
-#include "startup/x_shared_memory.h"
 
 namespace view {
 

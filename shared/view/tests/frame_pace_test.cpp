@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "live_game.h"
 #include "view/form_view.h"
 
 namespace {
@@ -72,22 +73,8 @@ class FrameLog : public QObject {
   QElapsedTimer clock_;
 };
 
-struct FramePace : ::testing::Test {
-  Mover* game = nullptr;
-  const forms::GameDefinition definition{"Pace", kLayout, "pace", [this](forms::Window& w) {
-                                           auto bound = std::make_unique<Mover>(w);
-                                           game = bound.get();
-                                           return bound;
-                                         }};
-  forms::Session session{definition};
-  std::unique_ptr<view::FormView> window;
-
-  void SetUp() override {
-    session.window().load();
-    window = std::make_unique<view::FormView>(session, view::FormView::Clock::Live);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
+struct FramePace : LiveGameTest<Mover> {
+  FramePace() : LiveGameTest(kLayout) {}
 };
 
 TEST_F(FramePace, EachStepOfA25MsTimerShowsInItsOwnFrameThenTheStillWindowSleeps) {

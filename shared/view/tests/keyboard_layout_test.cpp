@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "live_game.h"
 #include "real_input.h"
 #include "view/form_view.h"
 
@@ -43,22 +44,8 @@ const RussianKey kD{40, QChar(0x0432), 0x6d7, 'D'};  // в
 
 const quint32 kAltMask = 0x8;  // X's Mod1, where Alt is
 
-struct KeyboardLayoutTest : ::testing::Test {
-  Probe* probe = nullptr;
-  const forms::GameDefinition definition{"Probe", kLayout, "probe", [this](forms::Window& w) {
-                                           auto game = std::make_unique<Probe>(w);
-                                           probe = game.get();
-                                           return game;
-                                         }};
-  forms::Session session{definition};
-  std::unique_ptr<view::FormView> window;
-
-  void SetUp() override {
-    session.window().load();
-    window = std::make_unique<view::FormView>(session, view::FormView::Clock::Live);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
+struct KeyboardLayoutTest : LiveGameTest<Probe> {
+  KeyboardLayoutTest() : LiveGameTest(kLayout) {}
 
   // Presses and releases the key, with Alt held where `alt`.
   void press(const RussianKey& key, bool alt) {
@@ -78,15 +65,15 @@ using Keys = std::vector<int>;
 
 TEST_F(KeyboardLayoutTest, AltWithTheKeyOfTheMarkedLatinLetterClicksTheButton) {
   press(kD, true);
-  EXPECT_TRUE(probe->clicks.empty());
+  EXPECT_TRUE(game->clicks.empty());
   press(kS, true);
-  EXPECT_EQ(probe->clicks, Clicks{"Start"});
+  EXPECT_EQ(game->clicks, Clicks{"Start"});
 }
 
 TEST_F(KeyboardLayoutTest, ALetterKeyReachesTheGameAsItsLatinLettersCode) {
   press(kS, false);
   press(kD, false);
-  EXPECT_EQ(probe->keys, (Keys{kS.latin, kD.latin}));
+  EXPECT_EQ(game->keys, (Keys{kS.latin, kD.latin}));
 }
 
 TEST_F(KeyboardLayoutTest, ATextBoxTypesTheLayoutsOwnLettersAndNoneHeldWithAlt) {
@@ -95,7 +82,7 @@ TEST_F(KeyboardLayoutTest, ATextBoxTypesTheLayoutsOwnLettersAndNoneHeldWithAlt) 
   press(kS, true);
   press(kS, false);
   EXPECT_EQ(session.window().control("Name").text(), "вы");
-  EXPECT_EQ(probe->clicks, Clicks{"Start"});
+  EXPECT_EQ(game->clicks, Clicks{"Start"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "live_game.h"
 #include "real_input.h"
 #include "view/form_view.h"
 
@@ -63,20 +64,11 @@ const char* kLayout = R"({
     {"name": "Deep", "kind": "Image", "left": 300, "top": 3300, "width": 300, "height": 300}
   ]})";
 
-struct ViewTest : ::testing::Test {
-  Probe* probe = nullptr;
-  const forms::GameDefinition definition{"Probe", kLayout, "probe", [this](forms::Window& w) {
-                                           auto game = std::make_unique<Probe>(w);
-                                           probe = game.get();
-                                           return game;
-                                         }};
-  forms::Session session{definition};
-  std::unique_ptr<view::FormView> window;
+struct ViewTest : LiveGameTest<Probe> {
+  ViewTest() : LiveGameTest(kLayout) {}
 
   void SetUp() override {
-    session.window().load();
-    window = std::make_unique<view::FormView>(session, view::FormView::Clock::Live);
-    window->show();
+    LiveGameTest::SetUp();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
@@ -102,25 +94,25 @@ TEST_F(ViewTest, TheClientAreaUnderTheMenuBarLiesAtTheStoredPlace) {
 
 TEST_F(ViewTest, AClickAtAPixelReachesTheControlThere) {
   click("Spot");
-  EXPECT_EQ(probe->clicks, Clicks{"Spot"});
+  EXPECT_EQ(game->clicks, Clicks{"Spot"});
 }
 
 TEST_F(ViewTest, AButtonClicksOnReleaseOverItAndNotOverAnotherControl) {
   QTest::mousePress(handle(), Qt::LeftButton, {}, centre("Go"));
-  EXPECT_TRUE(probe->clicks.empty());
+  EXPECT_TRUE(game->clicks.empty());
   QTest::mouseRelease(handle(), Qt::LeftButton, {}, centre("Go"));
-  EXPECT_EQ(probe->clicks, Clicks{"Go"});
+  EXPECT_EQ(game->clicks, Clicks{"Go"});
   QTest::mousePress(handle(), Qt::LeftButton, {}, centre("Go"));
   QTest::mouseMove(handle(), centre("Spot"));
   QTest::mouseRelease(handle(), Qt::LeftButton, {}, centre("Spot"));
-  EXPECT_EQ(probe->clicks, Clicks{"Go"});
+  EXPECT_EQ(game->clicks, Clicks{"Go"});
 }
 
 TEST_F(ViewTest, KeysReachTheKeyReceiverAsVirtualKeyCodes) {
   QTest::keyClick(handle(), Qt::Key_Left);
   QTest::keyClick(handle(), Qt::Key_A);
   QTest::keyClick(handle(), Qt::Key_Space);
-  EXPECT_EQ(probe->keys, (Keys{37, -37, 65, -65, 32, -32}));
+  EXPECT_EQ(game->keys, (Keys{37, -37, 65, -65, 32, -32}));
 }
 
 TEST_F(ViewTest, AHeldKeyRepeatsItsKeyDownAndIsReleasedOnce) {
@@ -130,7 +122,7 @@ TEST_F(ViewTest, AHeldKeyRepeatsItsKeyDownAndIsReleasedOnce) {
     QTest::simulateEvent(handle(), true, Qt::Key_Right, {}, {}, true);
   }
   QTest::simulateEvent(handle(), false, Qt::Key_Right, {}, {}, false);
-  EXPECT_EQ(probe->keys, (Keys{39, 39, 39, -39}));
+  EXPECT_EQ(game->keys, (Keys{39, 39, 39, -39}));
 }
 
 TEST_F(ViewTest, AClickOnABoxInAFrameGivesItTheKeysUntilAClickElsewhere) {
@@ -140,11 +132,11 @@ TEST_F(ViewTest, AClickOnABoxInAFrameGivesItTheKeysUntilAClickElsewhere) {
   QTest::keyClick(handle(), Qt::Key_Left);
   QTest::keyClick(handle(), Qt::Key_Backspace);
   EXPECT_EQ(text("Boxed"), "Sm");
-  EXPECT_TRUE(probe->keys.empty());
+  EXPECT_TRUE(game->keys.empty());
   click("Spot");
   QTest::keyClick(handle(), Qt::Key_Left);
   EXPECT_EQ(text("Boxed"), "Sm");
-  EXPECT_EQ(probe->keys, (Keys{37, -37}));
+  EXPECT_EQ(game->keys, (Keys{37, -37}));
 }
 
 TEST_F(ViewTest, ADragSelectsTheTextAndPasteReplacesIt) {
@@ -168,14 +160,14 @@ TEST_F(ViewTest, ABoxDisabledWhileItHasTheKeysGivesThemBack) {
   QTest::keyClick(handle(), Qt::Key_P, Qt::AltModifier);
   type("x");
   EXPECT_EQ(text("Boxed"), "type here");
-  EXPECT_EQ(probe->keys, (Keys{-18, 88, -88}));  // Alt went down in the box
+  EXPECT_EQ(game->keys, (Keys{-18, 88, -88}));  // Alt went down in the box
 }
 
 TEST_F(ViewTest, EnterInABoxPressesTheDefaultButtonOnly) {
   click("Name");
   QTest::keyClick(handle(), Qt::Key_Return);
-  EXPECT_EQ(probe->clicks, Clicks{"Go"});
-  EXPECT_TRUE(probe->keys.empty());
+  EXPECT_EQ(game->clicks, Clicks{"Go"});
+  EXPECT_TRUE(game->keys.empty());
 }
 
 TEST_F(ViewTest, TheMaximumLengthCountsCharacters) {
@@ -191,19 +183,19 @@ TEST_F(ViewTest, ADisabledBoxTakesNeitherTheKeysNorTyping) {
   type("9");
   QTest::keyClick(handle(), Qt::Key_Left);
   EXPECT_EQ(text("Shown"), "12");
-  EXPECT_EQ(probe->keys, (Keys{57, -57, 37, -37}));
+  EXPECT_EQ(game->keys, (Keys{57, -57, 37, -37}));
 }
 
 TEST_F(ViewTest, AltWithALetterClicksTheButtonInAFrameThatMarksIt) {
   QTest::keyClick(handle(), Qt::Key_P, Qt::AltModifier);
-  EXPECT_EQ(probe->clicks, Clicks{"Hit"});
-  EXPECT_EQ(probe->keys, (Keys{18, -18}));  // Alt itself, as the platform sends it
+  EXPECT_EQ(game->clicks, Clicks{"Hit"});
+  EXPECT_EQ(game->keys, (Keys{18, -18}));  // Alt itself, as the platform sends it
 }
 
 TEST_F(ViewTest, AButtonsLetterGoesBeforeTheMenusAndIsNotTypedIntoABox) {
   click("Boxed");
   QTest::keyClick(handle(), Qt::Key_M, Qt::AltModifier);
-  EXPECT_EQ(probe->clicks, Clicks{"More"});
+  EXPECT_EQ(game->clicks, Clicks{"More"});
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(text("Boxed"), "type here");
 }
@@ -212,7 +204,7 @@ TEST_F(ViewTest, ABoxTypesNoLetterHeldWithAlt) {
   click("Name");
   QTest::keyClick(handle(), Qt::Key_Z, Qt::AltModifier);
   EXPECT_EQ(text("Name"), "");
-  EXPECT_TRUE(probe->keys.empty());
+  EXPECT_TRUE(game->keys.empty());
 }
 
 TEST_F(ViewTest, AnEnlargedWindowShowsAndRoutesClicksPastTheStoredClientArea) {
@@ -222,7 +214,7 @@ TEST_F(ViewTest, AnEnlargedWindowShowsAndRoutesClicksPastTheStoredClientArea) {
   EXPECT_EQ(window->findChild<QMenuBar*>()->width(), 360);
   EXPECT_EQ(window->grab().toImage().pixelColor(350, 19 + 250), QColor(0, 255, 0));
   click("Deep");
-  EXPECT_EQ(probe->clicks, Clicks{"Deep"});
+  EXPECT_EQ(game->clicks, Clicks{"Deep"});
 }
 
 TEST_F(ViewTest, HidingTheLastMenuRemovesTheMenuBarAndTheClientGrows) {
@@ -235,9 +227,9 @@ TEST_F(ViewTest, HidingTheLastMenuRemovesTheMenuBarAndTheClientGrows) {
 }
 
 TEST_F(ViewTest, RealTimeDrivesTheTimersNeverEarly) {
-  ASSERT_TRUE(QTest::qWaitFor([&] { return probe->tickTimes.size() >= 4; }, 5000));
-  for (std::size_t k = 0; k < probe->tickTimes.size(); ++k)
-    EXPECT_GE(probe->tickTimes[k], 100 * static_cast<qint64>(k + 1)) << "tick " << k + 1;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game->tickTimes.size() >= 4; }, 5000));
+  for (std::size_t k = 0; k < game->tickTimes.size(); ++k)
+    EXPECT_GE(game->tickTimes[k], 100 * static_cast<qint64>(k + 1)) << "tick " << k + 1;
 }
 
 }  // namespace
