@@ -99,7 +99,7 @@ bool EventStream::connect() {
 }
 
 bool EventStream::makeStream(int rate) {
-  const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(rate), 1};
+  const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(rate), 1};
   pa_channel_map mono{};
   mono.channels = 1;
   mono.map[0] = PA_CHANNEL_POSITION_MONO;
@@ -112,7 +112,7 @@ bool EventStream::makeStream(int rate) {
   {
     Locked locked(*pulse_, loop_);
     stream_ =
-        pulse_->pa_stream_new_with_proplist(context_, "beep", &spec, &mono, properties.list());
+        pulse_->pa_stream_new_with_proplist(context_, "beep", &format, &mono, properties.list());
     if (!stream_) return false;
     pulse_->pa_stream_set_state_callback(stream_, streamChanged, this);
     // The sink the library chooses (PULSE_SINK, else the server's default), at the volume
