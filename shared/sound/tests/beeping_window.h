@@ -41,3 +41,5 @@ void print(const std::vector<Tone>& tones);
 
 #define ASSERT_STARTED(server) \
   ASSERT_TRUE((server).ready()) << "the private sound server could not start: " << (server).why()
+#define ASSERT_RECORDING(recorder) \
+  ASSERT_TRUE((recorder).recording()) << "parec could not record the sink's monitor"

@@ -46,7 +46,7 @@ TEST_P(Heard, TheBeepsOfAHandlerWholeAndApartAndTheFirstAsSoonAsTheLaterOnes) {
   PrivateServer server(GetParam());
   ASSERT_STARTED(server);
   sound_test::Recorder recorder(server);
-  ASSERT_TRUE(recorder.recording()) << "parec could not record the sink's monitor";
+  ASSERT_RECORDING(recorder);
   sound_test::reachOnly(server);
 
   BeepingWindow game;
@@ -78,7 +78,7 @@ TEST_P(Heard, AQuickTrainOfHitsNoLaterThanHalfASecondAfterTheirClicks) {
   PrivateServer server(GetParam());
   ASSERT_STARTED(server);
   sound_test::Recorder recorder(server);
-  ASSERT_TRUE(recorder.recording()) << "parec could not record the sink's monitor";
+  ASSERT_RECORDING(recorder);
   sound_test::reachOnly(server);
   BeepingWindow game;
   // A lone beep first: how long after its click a beep sounds where none waits.
@@ -138,7 +138,7 @@ TEST(HeardOnPulseAudio, NothingWhileTheServerIsGoneAndTheGameGoesOnAndALaterServ
   ASSERT_STARTED(*server);
   sound_test::reachOnly(*server);
   sound_test::Recorder recorder(*server);
-  ASSERT_TRUE(recorder.recording()) << "parec could not record the sink's monitor";
+  ASSERT_RECORDING(recorder);
   game.click("Five");
   QTest::qWait(1000);
   EXPECT_EQ(game.clicks(), 4);

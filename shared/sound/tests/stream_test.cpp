@@ -91,7 +91,7 @@ TEST_P(Stream, IsHeardAtTheDesktopsVolumeForEventSounds) {
   ASSERT_EQ(setting.exitCode(), 0) << setting.readAllStandardError().toStdString();
 
   sound_test::Recorder recorder(server);
-  ASSERT_TRUE(recorder.recording()) << "parec could not record the sink's monitor";
+  ASSERT_RECORDING(recorder);
   sound_test::reachOnly(server);
   BeepingWindow game;
   game.click("Three");
@@ -112,7 +112,7 @@ TEST(StreamOnPulseAudio, PlaysOnAServerThatAdmitsOnlyItsOwnUser) {
   PrivateServer server(Kind::PulseAudio, PrivateServer::Admits::ItsOwnUser);
   ASSERT_STARTED(server);
   sound_test::Recorder recorder(server);
-  ASSERT_TRUE(recorder.recording()) << "parec could not record the sink's monitor";
+  ASSERT_RECORDING(recorder);
   sound_test::reachOnly(server);
   BeepingWindow game;
   game.click("Five");
